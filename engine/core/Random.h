@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+namespace engine {
+
+class Random {
+public:
+    void seed(std::uint64_t value) { _generator.seed(value); }
+    /// Both ends are included. An empty range is an Error.
+    [[nodiscard]] int between(int least, int most);
+
+private:
+    std::mt19937_64 _generator;
+};
+
+/// The one shared generator. Until it is seeded it gives the same numbers at every start.
+[[nodiscard]] Random& rng();
+
+} // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace engine {
+
+/// Finds files through an ordered list of folders, and remembers what it found.
+class Files {
+public:
+    Files(const std::filesystem::path& packageRoot, const std::filesystem::path& writableRoot);
+
+    /// Ends in "/".
+    [[nodiscard]] const std::string& writablePath() const;
+    /// A relative entry lies below the package's root. At first the list is that root and its "res/".
+    void setSearchPaths(const std::vector<std::string>& paths);
+    /// Absolute, each ending in "/".
+    [[nodiscard]] const std::vector<std::string>& searchPaths() const;
+    void forgetResolvedPaths();
+
+    /// The first file of that relative path; an absolute path stands for itself.
+    [[nodiscard]] std::optional<std::string> fullPath(std::string_view path) const;
+    [[nodiscard]] bool exists(std::string_view path) const { return fullPath(path).has_value(); }
+    /// A file that is missing or unreadable is an Error that names it.
+    [[nodiscard]] std::string read(std::string_view path) const;
+
+    bool createFolder(const std::string& path);
+    /// With all that is in it.
+    bool removeFolder(const std::string& path);
+};
+
+[[nodiscard]] Files& files();
+
+/// Reads without the search paths, so it may run on any thread.
+[[nodiscard]] std::string readFile(const std::filesystem::path& path);
+
+enum class Access { Everyone, OwnerOnly };
+
+/// Writes beside the target and renames over it, so that a failure leaves the earlier file whole.
+[[nodiscard]] std::error_code replaceFile(const std::filesystem::path& path, std::string_view bytes,
+                                          Access access = Access::Everyone);
+[[nodiscard]] std::error_code appendToFile(const std::filesystem::path& path, std::string_view bytes);
+
+/// The path of a file that another one names relative to itself.
+[[nodiscard]] std::string besidePath(std::string_view file, std::string_view relative);
+
+} // namespace engine

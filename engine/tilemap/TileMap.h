@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/scene/Sprite.h"
+
+namespace engine {
+
+/// An isometric layer, cell (0, 0) at the top. Its tiles are sprites, anchored at their lower left corners.
+class TileLayer : public Node {
+public:
+    /// The lower left corner of a cell's bounding box, also for cells beyond the edge.
+    [[nodiscard]] Vec2 positionAt(int column, int row) const;
+    /// Zero for an empty cell.
+    [[nodiscard]] int tileIdAt(int column, int row) const;
+    /// Takes a cell's tile out of the layer; null if it has none.
+    std::shared_ptr<Sprite> takeTileAt(int column, int row);
+    [[nodiscard]] Texture& texture() const;
+};
+
+struct MapObject {
+    std::string name;
+    std::string type;
+};
+
+/// A map from a TMX file, its tile layers being its first children.
+class TileMap : public Node {
+public:
+    /// Null when the map has none of that name.
+    [[nodiscard]] std::shared_ptr<TileLayer> layer(std::string_view name) const;
+    [[nodiscard]] const std::vector<MapObject>* objectGroup(std::string_view name) const;
+};
+
+/// A file that is missing, malformed or not isometric is an Error that names it.
+[[nodiscard]] std::shared_ptr<TileMap> loadTileMap(std::string_view path);
+
+} // namespace engine
