@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// A picture in memory: rows from the top, with premultiplied alpha.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<Color> pixels;
+
+    /// Reads the bytes of a PNG or JPEG file, on any thread. What is cut off or malformed is an Error with that name.
+    [[nodiscard]] static Image decode(std::string_view bytes, std::string_view name);
+
+    [[nodiscard]] Color at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+};
+
+} // namespace engine

@@ -1,0 +1,179 @@
+#include "engine/gfx/Window.h"
+
+#include "engine/core/Error.h"
+#include "engine/core/Handle.h"
+
+#include <GLES2/gl2.h>
+#include <SDL.h>
+#include <glm/common.hpp>
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+using Phase = PointerEvent::Phase;
+
+class VideoSystem {
+public:
+    VideoSystem() {
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            fail("no display: {}", SDL_GetError());
+    }
+    VideoSystem(const VideoSystem&) = delete;
+    VideoSystem& operator=(const VideoSystem&) = delete;
+    ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+/// Without a display SDL falls back on drivers that show nothing, which only suits those who asked for them.
+bool fellBackToNoScreen() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    const char* wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return (driver == "offscreen" || driver == "dummy") && (!wanted || !*wanted);
+}
+
+std::optional<WindowEvent> keyRelease(SDL_Keycode key) {
+    switch (key) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return KeyRelease::Escape;
+    case SDLK_F1: return KeyRelease::F1;
+    case SDLK_MENU:
+    case SDLK_APPLICATION: return KeyRelease::Menu;
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+struct Window::Native {
+    VideoSystem video;
+    Handle<SDL_Window, SDL_DestroyWindow> window;
+    Handle<void, SDL_GL_DeleteContext> context;
+    bool minimised = false;
+    /// The system's ids of the fingers that are down. A finger's place here gives it a small id of ours.
+    std::vector<std::optional<SDL_FingerID>> fingers;
+
+    Vec2 drawableSize() const {
+        glm::ivec2 size;
+        SDL_GL_GetDrawableSize(window.get(), &size.x, &size.y);
+        return size;
+    }
+
+    /// Takes shares of the window's size, from its top left corner.
+    PointerEvent pointer(Phase phase, int id, Vec2 share) const {
+        return {phase, id, Vec2(share.x, 1 - share.y) * drawableSize()};
+    }
+
+    PointerEvent mouse(Phase phase, int x, int y) const {
+        glm::ivec2 size;
+        SDL_GetWindowSize(window.get(), &size.x, &size.y);
+        return pointer(phase, PointerEvent::mouse, Vec2(x, y) / Vec2(size));
+    }
+
+    PointerEvent finger(Phase phase, const SDL_TouchFingerEvent& event) {
+        auto place = std::ranges::find(fingers, std::optional(event.fingerId));
+        if (place == fingers.end())
+            place = std::ranges::find(fingers, std::optional<SDL_FingerID>());
+        if (place == fingers.end())
+            place = fingers.emplace(place);
+        *place = event.fingerId;
+        if (phase == Phase::Up)
+            place->reset();
+        return pointer(phase, 1 + static_cast<int>(place - fingers.begin()), {event.x, event.y});
+    }
+
+    std::optional<WindowEvent> change(const SDL_WindowEvent& event) {
+        const bool hidden = event.event == SDL_WINDOWEVENT_MINIMIZED;
+        const bool shown = event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED;
+        if (minimised ? !shown : !hidden)
+            return std::nullopt;
+        minimised = hidden;
+        return minimised ? WindowChange::Minimised : WindowChange::Restored;
+    }
+
+    std::optional<WindowEvent> translate(const SDL_Event& event) {
+        switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT)
+                return std::nullopt;
+            return mouse(event.button.state == SDL_PRESSED ? Phase::Down : Phase::Up, event.button.x, event.button.y);
+        case SDL_MOUSEMOTION:
+            if (!(event.motion.state & SDL_BUTTON_LMASK))
+                return std::nullopt;
+            return mouse(Phase::Moved, event.motion.x, event.motion.y);
+        case SDL_FINGERDOWN: return finger(Phase::Down, event.tfinger);
+        case SDL_FINGERMOTION: return finger(Phase::Moved, event.tfinger);
+        case SDL_FINGERUP: return finger(Phase::Up, event.tfinger);
+        case SDL_KEYUP: return keyRelease(event.key.keysym.sym);
+        case SDL_WINDOWEVENT: return change(event.window);
+        case SDL_QUIT: return WindowChange::Closed;
+        default: return std::nullopt;
+        }
+    }
+};
+
+Window::Window(const std::string& title, Vec2 size) : _native(std::make_unique<Native>()) {
+    if (fellBackToNoScreen())
+        fail("no display to open a window on");
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
+
+    _native->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                           static_cast<int>(size.x), static_cast<int>(size.y),
+                                           SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (_native->window)
+        _native->context.reset(SDL_GL_CreateContext(_native->window.get()));
+    if (!_native->context)
+        fail("no OpenGL ES 2 context: {}", SDL_GetError());
+    SDL_GL_SetSwapInterval(1);
+    SDL_StopTextInput();
+}
+
+Window::~Window() = default;
+
+Vec2 Window::drawableSize() const {
+    return _native->drawableSize();
+}
+
+void Window::swap() {
+    SDL_GL_SwapWindow(_native->window.get());
+}
+
+Image Window::readPixels() const {
+    const glm::ivec2 size = drawableSize();
+    Image image{size.x, size.y, std::vector<Color>(static_cast<std::size_t>(size.x) * size.y)};
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    const auto row = [&](int y) { return image.pixels.begin() + y * size.x; };
+    for (int y = 0; y < size.y / 2; ++y)
+        std::swap_ranges(row(y), row(y + 1), row(size.y - 1 - y));
+    return image;
+}
+
+std::optional<WindowEvent> Window::pollEvent() {
+    for (SDL_Event event; SDL_PollEvent(&event);)
+        if (auto ours = _native->translate(event))
+            return ours;
+    return std::nullopt;
+}
+
+std::optional<WindowEvent> Window::waitEvent(Duration timeout) {
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::max(timeout, 0ns) / 1ms));
+    return pollEvent();
+}
+
+Rect letterbox(Vec2 frameSize, Vec2 windowSize) {
+    const Vec2 scale = windowSize / frameSize;
+    const Vec2 size = glm::round(frameSize * std::min(scale.x, scale.y));
+    return {glm::floor((windowSize - size) / 2.0f), size};
+}
+
+} // namespace engine

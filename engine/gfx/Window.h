@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Time.h"
+#include "engine/gfx/Image.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace engine {
+
+/// A finger, or the mouse with its left button.
+struct PointerEvent {
+    enum class Phase { Down, Moved, Up };
+
+    /// No finger has this id.
+    static constexpr int mouse = 0;
+
+    Phase phase;
+    int id;
+    /// In pixels from the window's lower left corner.
+    Vec2 position;
+};
+
+enum class KeyRelease { Escape, F1, Menu };
+
+enum class WindowChange { Minimised, Restored, Closed };
+
+using WindowEvent = std::variant<PointerEvent, KeyRelease, WindowChange>;
+
+/// A resizable window whose OpenGL ES 2 context is current while it lives. SIGINT and SIGTERM count as closing it.
+class Window {
+public:
+    /// Having no display or no context is an Error.
+    Window(const std::string& title, Vec2 size);
+    ~Window();
+
+    /// In pixels.
+    [[nodiscard]] Vec2 drawableSize() const;
+    /// Shows what was drawn. It waits for the screen only where the driver can.
+    void swap();
+    /// What was drawn since the last swap.
+    [[nodiscard]] Image readPixels() const;
+
+    [[nodiscard]] std::optional<WindowEvent> pollEvent();
+    /// Sleeps until something happens or the time is up.
+    [[nodiscard]] std::optional<WindowEvent> waitEvent(Duration timeout);
+
+private:
+    struct Native;
+    std::unique_ptr<Native> _native;
+};
+
+/// The largest rectangle of the frame's shape in the middle of a window, in whole pixels.
+[[nodiscard]] Rect letterbox(Vec2 frameSize, Vec2 windowSize);
+
+} // namespace engine
