@@ -13,7 +13,7 @@ WATER = "#A9D8DC"
 PONDS = [(-400, 335), (430, -335)]
 
 
-def _lawn():
+def lawn():
     """Mown in faint squares that follow the cells, and greener away from the middle."""
     cells = range(-13, 14)
     squares = [rect(64 * a - 31, 64 * b - 31, 62, 62, rx=9) for a in cells for b in cells if (a + b) % 2]
@@ -89,4 +89,4 @@ def _woods(chance):
 def picture():
     chance = random.Random(7)
     ponds = [_pond(*place) for place in PONDS]
-    return render(WIDTH, HEIGHT, _lawn(), *ponds, *_grass(chance), *_woods(chance), origin=(WIDTH / 2, HEIGHT / 2))
+    return render(WIDTH, HEIGHT, lawn(), *ponds, *_grass(chance), *_woods(chance), origin=(WIDTH / 2, HEIGHT / 2))

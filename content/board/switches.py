@@ -37,7 +37,7 @@ def _stop_bar(side):
     return flat(bar(9, INK, 8), height=2) + flat(bar(9, INK, 8), bar(9, STOP, 4.5), height=4.5)
 
 
-def _switch(one, other, closed, pressed):
+def switch(one, other, closed, pressed):
     way, dead_end = Way(one, other), Way(closed, closed.opposite)
     ground = within_cell(bed(dead_end, span=(-12, 12)), bed(way)) + _plate(pressed)
     return ground + within_cell(rails(dead_end, span=(-12, 7)), _open_way(way)) + _stop_bar(closed)
@@ -48,4 +48,4 @@ def pictures():
     for one, other in combinations(Side, 2):
         for closed in sorted(set(Side) - {one, other}):
             for letter, pressed in (("a", False), ("b", True)):
-                yield f"Switch{one:d}{closed:d}{other:d}{letter}", tile(_switch(one, other, closed, pressed))
+                yield f"Switch{one:d}{closed:d}{other:d}{letter}", tile(switch(one, other, closed, pressed))
