@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -23,6 +24,11 @@ public:
     Action(Action&&) noexcept;
     Action& operator=(Action&&) noexcept;
     ~Action();
+
+    [[nodiscard]] Step& step() { return *_step; }
+
+private:
+    std::unique_ptr<Step> _step;
 };
 
 /// Watches a started action without keeping it alive.
@@ -54,9 +60,19 @@ private:
 [[nodiscard]] Action rotateBy(Duration time, float degrees);
 [[nodiscard]] Action scaleTo(Duration time, float scale);
 [[nodiscard]] Action fadeOut(Duration time);
-/// The ground of the four above. When the step starts, `begin` makes the function that then receives the progress, 0 to 1.
-[[nodiscard]] Action tween(Duration time, std::function<std::function<void(float)>(Node&)> begin);
-/// Slows one of the five above towards its end.
+/// The ground of the four above: `begin` runs when the step starts, and `show` then receives the progress, 0 to 1.
+[[nodiscard]] Action tween(Duration time, std::function<void(Node&)> begin, std::function<void(float)> show);
+
+/// Here `begin` returns the function that receives the progress, so that it can capture the start values.
+template <std::invocable<Node&> Begin>
+[[nodiscard]] Action tween(Duration time, Begin begin) {
+    auto show = std::make_shared<std::optional<std::invoke_result_t<Begin&, Node&>>>();
+    return tween(
+        time, [show, begin = std::move(begin)](Node& node) mutable { show->emplace(begin(node)); },
+        [show](float progress) { (**show)(progress); });
+}
+
+/// Slows a tween towards its end.
 [[nodiscard]] Action easeSineOut(Action action);
 
 [[nodiscard]] Action sequence(std::vector<Action> steps);

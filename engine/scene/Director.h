@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/scene/ActionRunner.h"
+#include "engine/scene/DrawList.h"
 #include "engine/scene/Scene.h"
+
+#include <deque>
 
 namespace engine {
 
@@ -9,33 +13,63 @@ class Director {
 public:
     explicit Director(Vec2 frameSize);
 
-    [[nodiscard]] Vec2 frameSize() const;
+    [[nodiscard]] Vec2 frameSize() const { return _frameSize; }
     /// Shows that many points across the frame's width; the visible height follows the frame's shape.
     void fitToWidth(float designWidth);
-    [[nodiscard]] Vec2 visibleSize() const;
+    [[nodiscard]] Vec2 visibleSize() const { return _visibleSize; }
     /// What shows where nothing is drawn, and what a fade passes through.
-    void setBackdrop(Color color);
+    void setBackdrop(Color color) { _backdrop = color; }
     /// Shows the frame rate and the draw calls in a corner.
-    void setDisplayStats(bool shown);
+    void setDisplayStats(bool shown) { _displaysStats = shown; }
 
     /// The scene enters at once and is the running one from then on. The old one shows for the first half of the
     /// fade, without input, and its actions go on until the fade ends. A fade that is cut short by another never
     /// reports its end. A scene stays alive until the action or input callback that replaced it has returned.
     void replaceScene(std::shared_ptr<Scene> scene, Duration fade = Duration::zero());
     /// Null before the first scene.
-    [[nodiscard]] std::shared_ptr<Scene> runningScene() const;
+    [[nodiscard]] std::shared_ptr<Scene> runningScene() const { return _scene; }
 
     /// Stops actions, animations and the scheduler. Input and background completions go on.
-    void pause();
-    void resume();
-    [[nodiscard]] bool isPaused() const;
+    void pause() { _runner.setPaused(true); }
+    void resume() { _runner.setPaused(false); }
+    [[nodiscard]] bool isPaused() const { return _runner.isPaused(); }
 
     /// Asks the host to end the application.
-    void end();
-    [[nodiscard]] bool hasEnded() const;
+    void end() { _ended = true; }
+    [[nodiscard]] bool hasEnded() const { return _ended; }
 
     void step(Duration elapsed);
     void draw(Renderer& renderer);
+
+private:
+    friend ActionRunner& actionRunner();
+
+    struct Report {
+        std::shared_ptr<Scene> scene;
+        NodeEvent event;
+    };
+
+    void startFade(Duration time);
+    void dismissOutgoing();
+    void finishChange();
+    void deliverReports();
+
+    Vec2 _frameSize;
+    Vec2 _visibleSize;
+    Color _backdrop = black;
+    bool _displaysStats = false;
+    bool _ended = false;
+    ActionRunner _runner;
+    DrawList _drawList;
+
+    std::shared_ptr<Scene> _scene;
+    std::shared_ptr<Scene> _outgoing;
+    /// Kept until the frame's step ends, since their code may be what replaced them.
+    std::vector<std::shared_ptr<Scene>> _dismissed;
+    /// Node events wait here until a change is complete, since their handlers may start the next one.
+    std::deque<Report> _reports;
+    Subscription _fade;
+    float _fadeProgress = 0;
 };
 
 [[nodiscard]] Director& director();

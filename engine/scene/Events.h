@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -32,8 +33,13 @@ public:
     }
 
 private:
+    struct Entry;
+
     Subscription subscribe(std::string_view name, TypeId type, std::function<void(const void*)> callback);
     void deliver(std::string_view name, TypeId type, const void* data);
+
+    std::vector<std::weak_ptr<Entry>> _entries;
+    int _deliveries = 0;
 };
 
 [[nodiscard]] Events& events();

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -31,7 +32,17 @@ struct KeyListener {
     std::function<void(Key)> released;
 };
 
-struct Listener;
+class Node;
+
+/// A listener as its node holds it.
+struct Listener {
+    /// Null once the listener is removed.
+    Node* node = nullptr;
+    TouchListener touch;
+    KeyListener key;
+    /// The ids of the touches that it follows.
+    std::vector<int> claims;
+};
 
 /// Watches a node's listener without keeping it alive.
 class ListenerHandle {
@@ -40,6 +51,10 @@ public:
     explicit ListenerHandle(std::weak_ptr<Listener> listener) : _listener(std::move(listener)) {}
 
     void remove();
+    /// Counts from the return of `began`, so that may still decide it.
+    void setSwallows(bool swallows);
+    /// Whether it follows a touch. A touch is dropped without a call when the node leaves the running scene.
+    [[nodiscard]] bool hasTouch() const;
 
 private:
     std::weak_ptr<Listener> _listener;

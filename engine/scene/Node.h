@@ -133,10 +133,31 @@ private:
     template <class T, class... Args>
     friend std::shared_ptr<T> make(Args&&...);
 
+    friend class ActionHandle;
+    friend class ActionRunner;
+    friend class Director;
+    friend class DrawList;
+    friend class Input;
+    friend class ListenerHandle;
+
     void adopt(std::shared_ptr<Node> child);
+    void insertInOrder(std::shared_ptr<Node> child);
+    std::shared_ptr<Node> takeOut(const Node& child);
+    ListenerHandle keep(Listener listener);
+
+    // Each of these also covers all below the node.
+    void enter();
+    void leave();
+    void dropTouches();
+    void stopActionsOfTree();
 
     Node* _parent = nullptr;
     std::vector<std::shared_ptr<Node>> _children;
+    std::vector<std::shared_ptr<RunningAction>> _actions;
+    std::vector<std::shared_ptr<Listener>> _listeners;
+    /// Its turn among its parent's children, and the number of turns that it has given out itself.
+    std::uint64_t _arrival = 0;
+    std::uint64_t _arrivals = 0;
     std::string _name;
     int _tag = 0;
     Vec2 _position{};
@@ -151,6 +172,8 @@ private:
     bool _visible = true;
     bool _clipping = false;
     bool _running = false;
+    bool _advances = false;
+    bool _advanceEnlisted = false;
 };
 
 template <class T, class... Args>
@@ -158,6 +181,16 @@ std::shared_ptr<T> make(Args&&... args) {
     auto node = std::make_shared<T>(std::forward<Args>(args)...);
     static_cast<Node&>(*node).ctor();
     return node;
+}
+
+/// Keeps a node and all above it alive during a callback, which may remove any of them.
+template <class Callback>
+void keepingAlive(Node& node, const Callback& callback) {
+    const auto held = node.shared_from_this();
+    if (node.parent())
+        keepingAlive(*node.parent(), callback);
+    else
+        callback();
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Handler.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -13,6 +14,11 @@ public:
 
     /// Replaces the earlier handler.
     void onNodeEvent(std::function<void(NodeEvent)> handler);
+
+private:
+    friend class Director;
+
+    Handler<void(NodeEvent)> _onNodeEvent;
 };
 
 } // namespace engine

@@ -13,9 +13,16 @@ public:
     explicit Sprite(SpriteFrame frame = {});
     explicit Sprite(std::string_view imagePath) : Sprite(imageFile(imagePath)) {}
 
-    [[nodiscard]] const SpriteFrame& frame() const;
+    [[nodiscard]] const SpriteFrame& frame() const { return _frame; }
     void setFrame(SpriteFrame frame);
-    void setProgram(std::shared_ptr<Program> program);
+    void setProgram(std::shared_ptr<Program> program) { _program = std::move(program); }
+
+protected:
+    void draw(Renderer& renderer, const Transform& toWorld, Color tint) override;
+
+private:
+    SpriteFrame _frame;
+    std::shared_ptr<Program> _program;
 };
 
 /// Shows the frames on a sprite one after another, and then the one that it had before.
