@@ -1,8 +1,8 @@
 """The end stations: a little house in a team's colour, on a paved yard that track can meet from any side."""
 
 from board.iso import HALF, OUTLINE, Side, arch, flat, project, shadow, upright
-from kit.palette import CREAM, INK, light, mix, shade
-from kit.svg import circle, ellipse, group, path, placed, polygon, rect, render
+from kit.palette import CREAM, INK, light, shade
+from kit.svg import circle, group, path, placed, rect, render
 
 PAVING = "#EFE4C8"
 WALL, WALL_HEIGHT = 17, 25  # a wall stands WALL from the middle
@@ -36,7 +36,8 @@ def _roof_slope(colour):
     (_, front), (right, side) = project(EAVE, EAVE, WALL_HEIGHT), project(EAVE, -EAVE, WALL_HEIGHT)
     scallops = f"a5.5 5.5 0 0 0 {right / 5} {(side - front) / 5}" * 5
     courses = "".join(
-        f"M0 {front + (-PEAK - front) * up}L{right * (1 - up) + 2} {side + (-PEAK - side) * up - 3}" for up in (0.3, 0.6)
+        f"M0 {front + (-PEAK - front) * up}L{right * (1 - up) + 2} {side + (-PEAK - side) * up - 3}"
+        for up in (0.3, 0.6)
     )
     outline = f"M0 {front}{scallops}Q{right * 0.62} {-PEAK * 0.8} 0 {-PEAK}"
     return (

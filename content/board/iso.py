@@ -20,6 +20,10 @@ class Side(IntEnum):
     def opposite(self):
         return Side((self + 1) % 4 + 1)
 
+    @property
+    def faces_viewer(self):
+        return self in (Side.EAST, Side.SOUTH)
+
     def at(self, along, across=0):
         """The ground point that lies so far towards this side, and so far to the right of that line."""
         return [(along, across), (-across, along), (-along, -across), (across, -along)][self - 1]

@@ -3,7 +3,7 @@
 import random
 
 from board.iso import flat
-from board.plants import BARK, BLOSSOM, LEAF, SOFT_OUTLINE, bush, fir, flower, rock, tree, tuft
+from board.plants import BLOSSOM, LEAF, bush, fir, flower, rock, tree, tuft
 from kit.palette import GROUND, light, mix
 from kit.svg import ellipse, group, path, placed, rect, render, tag
 
@@ -65,7 +65,8 @@ def _grass(chance):
             yield tuft(x, y, mix(LUSH, LEAF, 0.7))
         else:
             colour = chance.choice(("#FFFFFF", "#FFFFFF", "#F8EDB0", "#F4DAD6"))
-            yield flower(x, y, colour) + flower(x + 11, y + 5, colour)
+            for dx, dy in chance.sample(((0, 0), (12, 5), (-9, 8), (6, -9)), chance.randint(1, 3)):
+                yield flower(x + dx, y + dy, colour)
 
 
 def _woods(chance):
@@ -74,14 +75,14 @@ def _woods(chance):
         return y < -345 + bay or y > 470 - bay
 
     def at_fringe(x, y):
-        return not in_woods(x, y) and (y < -280 or y > 290 or abs(x) > 625)
+        return not in_woods(x, y) and (y < -275 or y > 250 or x < -610)
 
     plants = []
     for x, y in _spots(chance, 2500, 66, in_woods):
         scale = chance.uniform(0.9, 1.2)
         kinds = (fir(x, y, scale), tree(x, y, scale), tree(x, y, scale, "#A6BF6C"), tree(x, y, scale, BLOSSOM))
         plants.append((y, chance.choices(kinds, (5, 5, 3, 1))[0]))
-    for x, y in _spots(chance, 500, 135, at_fringe):
+    for x, y in _spots(chance, 900, 120, at_fringe):
         plants.append((y, chance.choice((bush, bush, bush, rock))(x, y, chance.uniform(0.8, 1.15))))
     return [plant for _, plant in sorted(plants)]
 

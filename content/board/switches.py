@@ -3,7 +3,7 @@
 from itertools import combinations
 
 from board.iso import Side, flat, tile
-from board.track import Way, bed, rails, within_cell
+from board.track import LEAD, Way, bed, rails, within_cell
 from kit.palette import INK, light, shade
 from kit.svg import circle, group, polyline
 
@@ -30,17 +30,16 @@ def _open_way(way):
 
 
 def _stop_bar(side):
-    def bar(reach, colour, width, cap="round"):
-        ends = [side.at(25, -reach), side.at(25, reach)]
-        return polyline(ends, stroke=colour, stroke_width=width, stroke_linecap=cap)
-
-    return flat(bar(9, INK, 8), height=2) + flat(bar(9, INK, 8), bar(9, STOP, 4.5), height=4.5)
+    distance = 26 if side.faces_viewer else 22  # the neighbour's track is drawn over whatever rises at the far edge
+    ends = [side.at(distance, -9), side.at(distance, 9)]
+    edge, paint = polyline(ends, stroke=INK, stroke_width=8), polyline(ends, stroke=STOP, stroke_width=4.5)
+    return flat(edge, height=2) + flat(edge, paint, height=4.5)
 
 
 def switch(one, other, closed, pressed):
     way, dead_end = Way(one, other), Way(closed, closed.opposite)
-    ground = within_cell(bed(dead_end, span=(-12, 12)), bed(way)) + _plate(pressed)
-    return ground + within_cell(rails(dead_end, span=(-12, 7)), _open_way(way)) + _stop_bar(closed)
+    ground = within_cell(bed(dead_end, span=(-LEAD, 12)), bed(way)) + _plate(pressed)
+    return ground + within_cell(rails(dead_end, span=(-LEAD, 8)), _open_way(way)) + _stop_bar(closed)
 
 
 def pictures():

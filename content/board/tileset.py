@@ -4,7 +4,7 @@ from PIL import Image
 
 from board import scenery, track
 from board.houses import house, yard
-from board.iso import HEIGHT, WIDTH, Side, flat, tile
+from board.iso import HEIGHT, WIDTH, Side, tile
 from board.tunnel import tunnel
 from kit.palette import GROUND, TEAMS, shade
 from kit.svg import placed, rect, render

@@ -14,6 +14,8 @@ STEEL = "#E9EDF0"
 BED = 17  # from the middle of the track to the edge of the gravel
 GAUGE = 8  # from the middle of the track to a rail
 RADIUS = 22
+SLEEPERS = 4  # to a cell
+LEAD = 12  # lines start this far outside the cell and are then cut off
 OVERLAP = 1.5  # how far a piece reaches into its neighbours, so that no ground shows between them at any scale
 
 
@@ -38,7 +40,7 @@ class Way:
 
     def line(self, colour, width, offset=0, span=None):
         """A stroke along the way, by default from well before its start to well past its end."""
-        start, end = span or (-12, self.length + 12)
+        start, end = span or (-LEAD, self.length + LEAD)
         points = [self.point(start + (end - start) * i / 48, offset) for i in range(49)]
         return polyline(points, stroke=colour, stroke_width=width, stroke_linecap="butt")
 
@@ -46,19 +48,19 @@ class Way:
 def bed(way, span=None):
     chance = random.Random(way.entry * 5 + way.leave)
     start, end = span or (0, way.length)
-    stones = [
-        circle(*way.point(distance, edge * chance.uniform(13.5, 15)), chance.uniform(0.6, 1.1), fill=tone(GRAVEL, 0.3))
-        for distance in range(round(start) + 3, round(end) - 2, 4)
-        for edge in (-1, 1)
-        for tone in [chance.choice((shade, light))]
-    ]
+
+    def stone(distance, edge):
+        place = way.point(distance, edge * chance.uniform(BED - 3.5, BED - 2))
+        return circle(*place, chance.uniform(0.6, 1.1), fill=chance.choice((shade, light))(GRAVEL, 0.3))
+
+    stones = [stone(distance, edge) for distance in range(start + 3, round(end) - 2, 4) for edge in (-1, 1)]
     border = way.line(shade(GRAVEL, 0.3), 2 * BED + 1, span=span)
     return flat(border, way.line(GRAVEL, 2 * BED - 2, span=span), *stones)
 
 
-def sleepers(way, count=4):
+def sleepers(way, count=SLEEPERS):
     """Evenly spaced, with half a gap at either end so that the rhythm carries on into the next cell."""
-    places = [way.length * (i + 0.5) / 4 for i in range(count)]
+    places = [way.length * (i + 0.5) / SLEEPERS for i in range(count)]
     bars = [polyline([way.point(place, -12.5), way.point(place, 12.5)]) for place in places]
     style = {"stroke_width": 6.5, "stroke_linecap": "butt"}
     return flat(*bars, height=-1, stroke=shade(WOOD, 0.5), **style) + flat(*bars, height=0.5, stroke=WOOD, **style)
@@ -86,5 +88,5 @@ def piece(entry, leave):
 
 def stub(side, reach=26):
     """Track from a side that ends within the cell."""
-    way, span = Way(side, side.opposite), (-12, reach)
-    return within_cell(bed(way, span), sleepers(way, count=reach // 16), rails(way, span))
+    way, span = Way(side, side.opposite), (-LEAD, reach)
+    return within_cell(bed(way, span), sleepers(way, count=int(SLEEPERS * reach / way.length)), rails(way, span))

@@ -2,20 +2,25 @@
 
 import math
 
-from board.iso import OUTLINE, Side, arch, flat, project, shadow, upright
-from board.plants import LEAF, flower, tuft
+from board.iso import OUTLINE, Side, arch, shadow, upright
+from board.plants import bush, flower, rock, two_tone
 from board.track import stub
 from kit.palette import INK, light, shade
-from kit.svg import circle, group, path, placed, rect, tag
+from kit.svg import group, path, placed
 
-STONE = "#CFC6B8"
+STONE = "#E2D9CB"
 HILL = "#9CC46A"
-MOUTH = 17  # from the cell's centre to the portal's face
+MOUTH = 18  # from the cell's centre to the portal's face
 
 
-def _portal(side, distance):
-    faces = ((distance - 5, shade(STONE, 0.25)), (distance, STONE))
-    return "".join(upright(side, at, path(arch(21, 33), fill=colour, **OUTLINE)) for at, colour in faces)
+def _portal(side):
+    """A thick arch: slices from back to front, all their outlines first."""
+
+    def slices(**paint):
+        return "".join(upright(side, MOUTH - depth, path(arch(21, 33), **paint)) for depth in range(5, -1, -1))
+
+    face = upright(side, MOUTH, path(arch(21, 33), fill=STONE, **OUTLINE))
+    return slices(stroke=INK, stroke_width=3) + slices(fill=shade(STONE, 0.25)) + face
 
 
 def _mouth(side):
@@ -31,7 +36,7 @@ def _mouth(side):
 
 
 def _hill(outline, foot):
-    return path(outline, fill=HILL) + path(foot, fill=shade(HILL, 0.16)) + path(outline, fill="none", **OUTLINE)
+    return two_tone(outline, foot, HILL, OUTLINE)
 
 
 def _from_front():
@@ -41,8 +46,10 @@ def _from_front():
         shadow(-12, 5, 44),
         _hill(f"M-52 2C-50 -16 -32 -29 -10 -29C8 -29 22 -27 30 -14L32 -2L-4 18{foot}Z", f"M-4 18{foot}Q-30 14 -4 4Z"),
         path("M-41 -8Q-33 -20 -18 -23", fill="none", stroke=light(HILL, 0.4), stroke_width=3),
-        tuft(-21, -4, shade(HILL, 0.35)),
-        flower(-36, 0, "#FFFFFF"),
+        bush(-45, 11, 0.72),
+        rock(-23, 19, 0.65),
+        flower(-21, -8, "#FFFFFF"),
+        flower(-13, -16, "#FFFFFF"),
     )
 
 
@@ -51,13 +58,14 @@ def _from_behind():
     foot = "C54 27 12 29 -3 19"
     return group(
         _hill(f"M-3 19C-4 -4 12 -17 26 -17C42 -17 54 -4 55 11{foot}Z", f"M55 11{foot}Q34 20 55 11Z"),
-        tuft(20, 6, shade(HILL, 0.35)),
-        flower(36, 2, "#FFFFFF"),
+        bush(43, 21, 0.65),
+        flower(17, 6, "#FFFFFF"),
+        flower(26, -3, "#FFFFFF"),
     )
 
 
 def tunnel(heading):
     mirror = (-1 if heading in (Side.SOUTH, Side.NORTH) else 1, 1)
-    if heading in (Side.EAST, Side.SOUTH):
-        return stub(heading) + placed(0, 0, _from_front(), scale=mirror) + _portal(heading, MOUTH) + _mouth(heading)
-    return stub(heading, reach=46) + _portal(heading.opposite, MOUTH) + placed(0, 0, _from_behind(), scale=mirror)
+    if heading.faces_viewer:
+        return stub(heading) + placed(0, 0, _from_front(), scale=mirror) + _portal(heading) + _mouth(heading)
+    return stub(heading, reach=46) + _portal(heading.opposite) + placed(0, 0, _from_behind(), scale=mirror)
