@@ -5,8 +5,8 @@ from PIL import Image
 from kit.atlas import save_sprite_atlas
 from kit.files import save_image
 from screens import battle, celebration, digits, furniture, icons, landscape, logo, menus
+from screens.colours import GOLD, GREEN, ORANGE, SAND, WHITE
 from screens.furniture import DENSITY, PIECES
-from screens.paint import GOLD, GREEN, ORANGE, SAND, WHITE
 from screens.widgets import save_layout
 
 
@@ -24,7 +24,7 @@ def _bake_interface():
         "digits-gold": digits.font(GOLD, density=DENSITY),
     }
     singles = {
-        **{name: picture for name, picture in pieces.items() if name not in ("well", "pill")},
+        **{name: picture for name, picture in pieces.items() if name.startswith(("board", "ribbon", "button"))},
         "close": icons.picture(icons.close()),
         "back": icons.picture(icons.back()),
         "bar-empty": furniture.bar(SAND),

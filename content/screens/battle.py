@@ -2,8 +2,8 @@
 
 from kit.palette import shade
 from screens import digits
+from screens.colours import GREEN, RED
 from screens.furniture import DENSITY
-from screens.paint import GREEN, RED
 from screens.widgets import CENTRE, TOP_LEFT, TOP_RIGHT, WHOLE, Theme, centred, label, screen, widget
 
 SOUND_ON, SOUND_OFF = "vesk-tk-sz-sy", "vesk-tk-sz-sygb"
@@ -13,21 +13,25 @@ HUD_Y = -40
 theme = Theme("#")
 
 
-def _portrait(who, **members):
-    return widget("Sprite", image=f"image/cast/{who}.png", anchor=(0.5, 0), scale=0.5, **members)
+def _portrait(who, scale=0.5, **members):
+    return widget("Sprite", image=f"image/cast/{who}.png", anchor=(0.5, 0), scale=scale, **members)
 
 
 def _start():
     """Pins between the centre and the edges let the picture breathe on a taller screen."""
     low = (0.5, 0.36)
-    cast = (("Sprite_7", "tuzi", -525, -192), ("Sprite_8", "erha", -325, -204))
-    cast += (("Sprite_10", "lion", 330, -204), ("Sprite_11", "xiang", 530, -192))
+    cast = [
+        ("Sprite_7", "tuzi", 0.44, (-530, -186)),
+        ("Sprite_8", "erha", 0.5, (-328, -204)),
+        ("Sprite_10", "lion", 0.5, (330, -204)),
+        ("Sprite_11", "xiang", 0.44, (526, -186)),
+    ]
     hint = label("点击道岔，送小动物回同色的家", 26, pin=CENTRE, position=(0, 3))
     return screen(
         widget("Sprite", name="logo_1", image="image/logo.png", scale=1 / DENSITY, pin=(0.5, 0.66), position=(0, 58)),
-        *(_portrait(who, name=name, pin=low, position=(x, y)) for name, who, x, y in cast),
-        theme.button("Button_2", "orange", (340, 116), "开始游戏", 52, pin=low, position=(0, -56)),
-        theme.stretched("pill", (430, 58), hint, pin=low, position=(0, -156)),
+        *(_portrait(who, scale, name=name, pin=low, position=place) for name, who, scale, place in cast),
+        theme.button("Button_2", "orange", (330, 108), "开始游戏", 50, pin=low, position=(0, -62)),
+        theme.stretched("pill-cream", (430, 58), hint, pin=low, position=(0, -156)),
         name="Node_1",
     )
 
@@ -46,16 +50,16 @@ def _hud():
 
     return widget(
         "Panel",
-        theme.stretched("pill", (132, 58), **at(TOP_LEFT, 92, -3)),
+        theme.stretched("pill-walnut", (126, 58), **at(TOP_LEFT, 87, -3)),
         theme.icon("clock", name="Sprite_2", **at(TOP_LEFT, 42)),
-        _counter("AtlasLabel_1", "0", theme.image("digits-white"), **at(TOP_LEFT, 110)),
-        theme.stretched("pill", (202, 58), **at(TOP_LEFT, 289, -3)),
-        theme.icon("arrival", **at(TOP_LEFT, 202)),
-        theme.stretched("pill", (186, 58), **at(TOP_RIGHT, -253, -3)),
+        _counter("AtlasLabel_1", "0", theme.image("digits-white"), **at(TOP_LEFT, 104)),
+        theme.stretched("pill-walnut", (210, 58), **at(TOP_LEFT, 285, -3)),
+        theme.icon("arrival", **at(TOP_LEFT, 192)),
+        theme.stretched("pill-walnut", (186, 58), **at(TOP_RIGHT, -253, -3)),
         theme.icon("star", **at(TOP_RIGHT, -336, 1)),
         _counter("AtlasLabel_3", "0", theme.image("digits-gold"), **at(TOP_RIGHT, -240)),
         theme.icon("pause", "Button", name="Button_1", **at(TOP_RIGHT, -116)),
-        _counter("AtlasLabel_2", "0/0", CORRECT_FONT, density=1, **at(TOP_LEFT, 304)),
+        _counter("AtlasLabel_2", "0/0", CORRECT_FONT, density=1, **at(TOP_LEFT, 299)),
         name="Panel_1",
         fill=WHOLE,
         visible=False,
@@ -65,10 +69,10 @@ def _hud():
 def _panel(name, who, ribbon, *contents, behind=()):
     """A figure that looks over a ribboned board, on a veil that keeps touches from the game."""
     return screen(
-        widget("Panel", fill=WHOLE, background="#1E2A1CA0", touch=True),
+        widget("Panel", fill=WHOLE, background="#08302EA0", touch=True),
         centred(
             *behind,
-            _portrait(who, position=(0, 16)),
+            _portrait(who, position=(0, 24)),
             theme.stretched("board", (560, 310), position=(0, -121)),
             theme.ribbon(*ribbon, position=(0, 18)),
             *contents,

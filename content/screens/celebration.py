@@ -5,7 +5,8 @@ import random
 
 from kit.palette import TEAMS, shade
 from kit.svg import circle, group, path, placed, rect, render
-from screens.paint import BLUE, GOLD, GREEN, ORANGE, PINK, RED, WHITE, graded, line, sparkle, within
+from screens.colours import BLUE, GOLD, GREEN, ORANGE, PINK, RED, WHITE
+from screens.paint import graded, line, sparkle, within
 
 BURST_FRAMES, HALO_FRAMES = 18, 6
 WIDTH, HEIGHT = 800, 576
@@ -25,7 +26,7 @@ def _flight(number, progress):
     dice = random.Random(number)
     side = 1 if number % 2 else -1
     colour, kind = dice.choice([RED, ORANGE, GOLD, GOLD, GREEN, BLUE, PINK, WHITE]), dice.randrange(7)
-    goal_x, goal_y = side * dice.triangular(-60, 375, 330), dice.triangular(170, 610, 520)
+    goal_x, goal_y = side * dice.triangular(-60, 365, 320), dice.triangular(170, 610, 520)
     delay, phase, spin = dice.uniform(0, 0.14), dice.uniform(0, math.tau), dice.uniform(-420, 420)
     age = (progress - delay) / (1 - delay)
     if age <= 0:

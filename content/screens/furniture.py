@@ -4,7 +4,8 @@ from typing import NamedTuple
 
 from kit.palette import CREAM, INK, light, shade
 from kit.svg import circle, group, path, placed, rect, render
-from screens.paint import BLUE, GREEN, ORANGE, OUTLINE, RED, SAND, WHITE, WOOD, inked, line, raised
+from screens.colours import BLUE, GREEN, ORANGE, RED, SAND, WALNUT, WHITE, WOOD
+from screens.paint import inked, line, raised
 
 DENSITY = 2
 
@@ -36,7 +37,7 @@ def _board():
 def ribbon(colour, width):
     """A banner with forked tails, 80 high, its top left corner at the origin."""
     tail = inked(shade(colour, 0.18), path("M60 22H5L20 48L5 75H60Z"), edge=2.5) + path(
-        "M38 62L60 76V62Z", fill=shade(colour, 0.55), **OUTLINE
+        "M38 62L60 76V62Z", fill=shade(colour, 0.55), stroke=INK, stroke_width=2.5
     )
     return group(
         tail,
@@ -63,15 +64,16 @@ def _well():
     return Piece((48, 48), (22, 22, 22, 22), drawing)
 
 
-def _pill():
-    drawing = rect(1, 5, 62, 52, rx=26, fill=INK, opacity=0.22) + raised(rect(3, 3, 58, 48, rx=24), CREAM, depth=4)
+def _pill(colour):
+    drawing = rect(1, 5, 62, 52, rx=26, fill=INK, opacity=0.22) + raised(rect(3, 3, 58, 48, rx=24), colour, depth=3)
     return Piece((64, 58), (30, 27, 30, 29), drawing)
 
 
 PIECES = {
     "board": _board(),
     "well": _well(),
-    "pill": _pill(),
+    "pill-cream": _pill(CREAM),
+    "pill-walnut": _pill(WALNUT),
     "ribbon-red": _ribbon(RED),
     "ribbon-blue": _ribbon(BLUE),
     "button-green": _button(GREEN),

@@ -2,7 +2,8 @@
 
 from kit.palette import CREAM, INK, TEAMS, light, shade
 from kit.svg import circle, ellipse, group, path, placed, rect, render
-from screens.paint import BLUE, GOLD, GREEN, ORANGE, RED, SAND, WHITE, inked, inked_line, line, raised, within
+from screens.colours import BLUE, GOLD, GREEN, ORANGE, RED, SAND, WHITE
+from screens.paint import inked, inked_line, line, raised, within
 
 SPEAKER = path("M-16 -6H-10L-1 -13.500V13.500L-10 6H-16Z")
 

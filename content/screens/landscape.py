@@ -1,24 +1,27 @@
 """The valley behind the start screen, and the same hills at dusk behind the plainer scenes."""
 
+import itertools
 import random
 
 import numpy
 
 from board.houses import house
 from board.iso import arch
-from board.plants import BLOSSOM, bush, fir, flower, rock, tree, tuft
+from board.plants import BLOSSOM, bush, fir, flower, rock, tree, tuft, two_tone
 from board.scenery import water_tower, windmill
 from kit.palette import INK, TEAMS, light, mix, shade
-from kit.svg import circle, group, path, placed, polygon, polyline, rect, render
-from screens.paint import WHITE, WOOD, graded, line, sparkle, within
+from kit.svg import circle, ellipse, group, path, placed, polygon, polyline, rect, render
+from screens.colours import WHITE
+from screens.paint import graded, line, sparkle, within
 
 WIDTH, HEIGHT = 1280, 960
 HORIZON = 300  # where things would shrink to nothing
+SLEEPER = "#C29A6C"
 EVERYTHING = rect(0, 0, WIDTH, HEIGHT)
 
 # Skylines, from the farthest to the nearest.
 RIDGES = [
-    "M0 330Q70 262 150 300T330 330T560 372T800 350T1010 300T1280 310",
+    "M0 322C80 262 150 280 240 316S420 330 520 350S720 366 840 330S1000 276 1100 296S1220 322 1280 306",
     "M0 380Q160 330 340 392T700 412T1000 368T1280 372",
     "M0 352C120 330 230 400 380 440S760 462 920 424S1180 384 1280 396",
     "M0 590C200 560 420 590 640 588S1060 560 1280 584",
@@ -54,20 +57,21 @@ def _railway(*curves):
         steps = numpy.gradient(points, axis=0) / squash
         lengths = numpy.linalg.norm(steps, axis=1)
         sizes = _nearness(points[:, 1])
-        across = steps[:, ::-1] * [-1, 1] / lengths[:, None] * squash * sizes[:, None]
+        heading = steps / lengths[:, None] * sizes[:, None]
+        along, across = heading * squash, heading[:, ::-1] * [-1, 1] * squash
         bed = numpy.concatenate([points + across * 40, (points - across * 40)[::-1]])
         beds.append(polygon(bed))
-        for i in numpy.flatnonzero(numpy.diff(numpy.cumsum(lengths / sizes) // 26)):
-            ends = [points[i] + across[i] * 28, points[i] - across[i] * 28]
-            sleepers.append(polyline(ends, stroke_width=9 * sizes[i]))
+        for i in numpy.flatnonzero(numpy.diff(numpy.cumsum(lengths / sizes) // 24)):
+            corners = ((-5, -31), (5, -31), (5, 31), (-5, 31))
+            sleepers.append(polygon(points[i] + along[i] * a + across[i] * b for a, b in corners))
         rails += [(points + across * side, sizes.mean()) for side in (-17, 17)]
     return group(
         group(*beds, fill="#E9DCB8", stroke="#CDBF94", stroke_width=4),
         group(*beds, fill="#E9DCB8"),
-        placed(0, 1.5, *sleepers, stroke=shade(WOOD, 0.4)),
-        group(*sleepers, stroke=WOOD),
-        *(polyline(rail + [0, 0.8], stroke=mix(INK, WOOD, 0.25), stroke_width=6.5 * size) for rail, size in rails),
-        *(polyline(rail, stroke="#EEF1F2", stroke_width=3 * size) for rail, size in rails),
+        placed(0, 1.5, *sleepers, fill=shade(SLEEPER, 0.4)),
+        group(*sleepers, fill=SLEEPER),
+        *(polyline(rail + [0, 0.8], stroke=mix(INK, SLEEPER, 0.3), stroke_width=5.5 * size) for rail, size in rails),
+        *(polyline(rail, stroke="#EEF1F2", stroke_width=2.4 * size) for rail, size in rails),
     )
 
 
@@ -76,6 +80,8 @@ def _tunnel(x, y):
     return placed(
         x,
         y,
+        ellipse(6, 0, 100, 12, fill="#3F5A24", opacity=0.14),
+        two_tone("M-92 0C-80 -118 70 -122 92 0Q0 8 -92 0Z", "M56 2Q66 -48 40 -79Q80 -60 92 0Z", "#9CCB6C"),
         path(arch(40, 67), fill="#D9D4C3", stroke=INK, stroke_width=2),
         within(path(arch(39, 66), fill=WHITE), stones),
         graded(path(arch(26, 53)), "#2A1E18", "#5A4535"),
@@ -84,46 +90,43 @@ def _tunnel(x, y):
 
 def _village():
     return group(
-        *(fir(x, y, s) for x, y, s in ((22, 392, 0.85), (66, 378, 0.7), (1252, 424, 0.9), (1010, 420, 0.6))),
-        placed(226, 412, windmill(), scale=1.25),
+        *(fir(x, y, s) for x, y, s in ((22, 392, 0.85), (66, 378, 0.7), (1252, 424, 0.9), (1062, 410, 0.6))),
+        placed(236, 404, windmill(), scale=1.2),
         placed(1190, 414, water_tower(), scale=1.05),
-        *(tree(x, y, s) for x, y, s in ((318, 446, 0.7), (868, 452, 0.62))),
+        *(tree(x, y, s) for x, y, s in ((300, 462, 0.62), (868, 470, 0.62))),
         tree(1236, 500, 0.95, BLOSSOM),
         _railway(
             _curve((104, 458), (130, 530), (420, 545), (640, 540)),
             _curve((636, 540), (860, 536), (1080, 560), (1122, 486)),
-            _curve((640, 540), (800, 536), (930, 520), (968, 470)),
-            _curve((330, 530), (420, 540), (470, 520), (476, 490)),
+            _curve((750, 539.5), (860, 540), (956, 524), (986, 478)),
+            _curve((236, 518), (320, 532), (380, 520), (388, 492)),
         ),
         _tunnel(104, 464),
         bush(56, 470, 0.9),
         bush(154, 466, 0.7),
-        placed(476, 486, house(TEAMS[3]), scale=0.85),
-        placed(972, 464, house(TEAMS[1]), scale=1.15),
+        placed(388, 486, house(TEAMS[3]), scale=0.95),
+        placed(990, 472, house(TEAMS[1]), scale=1.15),
         placed(1122, 478, house(TEAMS[2]), scale=1.25),
         bush(770, 492, 0.8),
-        rock(600, 500, 0.8),
+        rock(560, 500, 0.8),
     )
 
 
 def _meadow():
     dice = random.Random(5)
-    spots = sorted((dice.uniform(605, HEIGHT), dice.uniform(0, WIDTH)) for _ in range(150))
-    blooms = [WHITE, WHITE, "#FFD9E6", "#FFF0A0"]
-    growth = (
-        placed(x, y, tuft(0, 0, "#86BE58") if i % 3 else flower(0, 0, dice.choice(blooms)), scale=_nearness(y) * 1.1)
-        for i, (y, x) in enumerate(spots)
-    )
+    grid = itertools.product(range(0, WIDTH, 88), range(604, 820, 42))
+    spots = [(x + dice.uniform(0, 66), y + dice.uniform(0, 26)) for x, y in grid]
+    plants = [tuft(0, 0, "#86BE58")] * 6 + [flower(0, 0, bloom) for bloom in (WHITE, WHITE, "#FFD9E6", "#FFF0A0")]
     return group(
-        *growth,
-        _railway(_curve((-60, 850), (300, 930), (900, 930), (1340, 840))),
-        *(bush(x, y, s) for x, y, s in ((40, 975, 4), (170, 985, 2.8), (1240, 978, 4.2), (1110, 988, 2.6))),
+        *(placed(x, y, dice.choice(plants), scale=_nearness(y) * 1.1) for x, y in spots),
+        _railway(_curve((-60, 884), (300, 924), (900, 924), (1340, 884))),
+        *(bush(x, y, s) for x, y, s in ((18, 950, 2.2), (84, 968, 1.9), (1262, 946, 2.3), (1192, 966, 1.9))),
     )
 
 
 def valley():
     rays = (placed(640, 430, path("M0 0L-70 -900H70Z"), rotate=turn) for turn in range(-81, 82, 18))
-    clouds = ((130, 268, 0.85), (1110, 276, 0.75), (330, 130, 1.15), (980, 110, 0.95), (40, 90, 0.6), (1260, 170, 0.6))
+    clouds = ((130, 268, 0.85), (1110, 276, 0.75), (300, 116, 1.1), (960, 100, 0.9), (30, 80, 0.6), (1160, 60, 0.5))
     return render(
         WIDTH,
         HEIGHT,
@@ -154,8 +157,8 @@ def dusk():
         HEIGHT,
         graded(rect(0, 0, WIDTH, 680), "#2C4A7C", "#3F6C9B", "#6C9BB0"),
         group(*stars, opacity=0.4),
-        placed(170, 300, TEAMS[5].emblem, scale=34, fill="#F6EFCF", opacity=0.8),
-        group(_cloud(250, 350, 0.8), _cloud(1090, 330, 1), _cloud(760, 130, 0.7), opacity=0.13),
+        placed(130, 270, TEAMS[5].emblem, scale=34, fill="#F6EFCF", opacity=0.8),
+        group(_cloud(190, 400, 0.8), _cloud(1090, 330, 1), _cloud(760, 130, 0.7), opacity=0.13),
         placed(
             0,
             230,

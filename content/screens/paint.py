@@ -1,20 +1,10 @@
-"""The interface's colours, and the few strokes that all its pictures are made with."""
+"""The few strokes that all the interface's pictures are made with."""
 
 import zlib
 
 from kit.palette import INK, light, shade
 from kit.svg import group, path, placed, tag, text
-
-GREEN = "#4DB848"
-ORANGE = "#FF9A1F"
-BLUE = "#3D9BE9"
-RED = "#EE5340"
-GOLD = "#FFCE1A"
-PINK = "#F27DB5"
-WOOD = "#C98B4E"
-SAND = "#F3E3BC"
-WHITE = "#FFFFFF"
-OUTLINE = {"stroke": INK, "stroke_width": 2.5}
+from screens.colours import WHITE
 
 
 def line(d, width, colour, **attributes):
@@ -60,7 +50,7 @@ def raised(shape, colour, depth=6, edge=2.5):
 
 def lettering(x, y, words, size, colour=WHITE, **attributes):
     """Heavy outlined words."""
-    words = text(x, y, words, size, **attributes)
+    words = text(x, y, words, size, text_rendering="geometricPrecision", **attributes)
     return inked(INK, words, edge=size * 0.12) + group(words, fill=colour, stroke=colour, stroke_width=size * 0.04)
 
 

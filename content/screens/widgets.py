@@ -5,10 +5,10 @@ from typing import NamedTuple
 
 from kit.files import write_text
 from kit.palette import INK
+from screens.colours import WHITE
 from screens.furniture import DENSITY, PIECES
-from screens.paint import WHITE
 
-CENTRE = (0.5, 0.5)
+CENTRE, BOTTOM = (0.5, 0.5), (0.5, 0)
 TOP_LEFT, TOP, TOP_RIGHT = (0, 1), (0.5, 1), (1, 1)
 WHOLE = (1, 1)
 

@@ -1,0 +1,12 @@
+"""The interface's colours: softer than the teams', which belong to the board."""
+
+GREEN = "#4DB848"
+ORANGE = "#FF9A1F"
+BLUE = "#3D9BE9"
+RED = "#EE5340"
+GOLD = "#FFCE1A"
+PINK = "#F27DB5"
+WOOD = "#C98B4E"
+SAND = "#F3E3BC"
+WHITE = "#FFFFFF"
+WALNUT = "#7A5236"
