@@ -2,12 +2,10 @@
 
 from PIL import Image
 
-from cast import figure, poser, spectators
-from cast.animals import Husky, Lion
-from cast.figure import Costume, View
+from cast import figure, poser, runners, spectators
+from cast.figure import View
 from cast.motion import Motion
 from kit.files import save_image
-from kit.palette import TEAMS
 
 SIZE = (440, 520)
 FEET = (220, 480)  # leaves room for the shadow
@@ -25,8 +23,8 @@ def _pose(mood, lift=0, shows=None, **angles):
     )
 
 
-HUSKY = Costume(Husky(TEAMS[2].colour), TEAMS[2])
-LION = Costume(Lion(TEAMS[1].colour), TEAMS[1])
+HUSKY = runners.costume("erha", 2)
+LION = runners.costume("lion", 1)
 RUNNING = {"arm_l": "arm_l.bent", "arm_r": "arm_r.bent"}
 SPARKLING = {"mark": "mark.sparkles"}
 

@@ -54,7 +54,7 @@ def gait(view, duration, effort):
 def jump():
     """A crouch, a star jump and a springy landing."""
     spread = {
-        "arm": (20, 10, 115, 128, 105, 125, 110),
+        "arm": (40, 10, 115, 128, 105, 115, 40),
         "leg": (0, 0, 38, 46, 0, 8, 0),
         "ear": (0, -18, -22, 8, 10, -16, 0),
     }
@@ -66,7 +66,11 @@ def jump():
     return Motion(
         0.85,
         rotation=rotation,
-        position={"hip": [(0, (0, 0)), (0.14, (0, -8), "out"), (0.42, (0, 80), "in"), (0.68, (0, -7)), (0.8, (0, 0))]},
+        position={
+            "hip": [(0, (0, 0)), (0.14, (0, -8), "out"), (0.42, (0, 80), "in"), (0.68, (0, -7)), (0.8, (0, 0))],
+            "leg_l": [(0, (-6, 0))],
+            "leg_r": [(0, (6, 0))],
+        },
         scale={
             "hip": [(0, (1, 1)), (0.14, squash), (0.24, stretch), (0.44, (1, 1)), (0.62, stretch), (0.7, squash),
                     (0.82, (1, 1))],
@@ -102,13 +106,18 @@ def fail():
     )
 
 
-def runner(kind, heading, density=DENSITY, line=5.8, teams=tuple(TEAMS)):
+def costume(kind, number):
+    """The team's colour dyes the husky's coat and the lion's mane as well as the suit."""
+    return Costume(KINDS[kind](TEAMS[number].colour), TEAMS[number])
+
+
+def runner(kind, heading, density=DENSITY, teams=tuple(TEAMS)):
     view, mirrored = HEADINGS[heading]
-    costumes = {f"skin{number}": Costume(KINDS[kind](TEAMS[number].colour), TEAMS[number]) for number in teams}
+    costumes = {f"skin{number}": costume(kind, number) for number in teams}
     motions = {"run": gait(view, 0.5, 1), "jump": jump(), "fail": fail()}
     for arrival in ("jump", "fail"):
         motions[arrival].scale["figure"] = VANISH
-    return figure.build(costumes, view, motions, density=density, line=line, size=0.94, mirrored=mirrored)
+    return figure.build(costumes, view, motions, density=density, line=5.8, size=0.94, mirrored=mirrored)
 
 
 def login_figure():
