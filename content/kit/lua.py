@@ -13,6 +13,10 @@ class Grid(NamedTuple):
     width: int
 
 
+class Verbatim(str):
+    """Text that is already in its written form."""
+
+
 def _entries(table, indent):
     if isinstance(table, Grid):
         rows = (table.cells[start : start + table.width] for start in range(0, len(table.cells), table.width))
@@ -27,10 +31,16 @@ def _key(key):
 
 
 def _text(value, indent):
+    if isinstance(value, Verbatim):
+        return value
     if not isinstance(value, (Grid, dict, list)):
         return json.dumps(value, ensure_ascii=False)
     lines = "".join(f"{indent}{INDENT}{entry},\n" for entry in _entries(value, indent + INDENT))
     return f"{{\n{lines}{indent}}}" if lines else "{}"
+
+
+def one_line(record):
+    return Verbatim(f"{{ {', '.join(_entries(record, ''))} }}")
 
 
 def module_text(value):

@@ -1,0 +1,23 @@
+-- Written by the table generator. Do not edit: change buff.csv in content/tables/sheets and bake again.
+return {
+  [4001] = { id = 4001, buffParameter = 1, desc = 29, buffType = 101 },
+  [4002] = { id = 4002, buffParameter = 1, desc = 30, buffType = 102 },
+  [4003] = { id = 4003, buffParameter = 1, desc = 31, buffType = 103 },
+  [4004] = { id = 4004, buffParameter = 3, desc = 32, buffType = 4 },
+  [4005] = { id = 4005, buffParameter = 4, desc = 33, buffType = 4 },
+  [4006] = { id = 4006, desc = 34, buffType = 4 },
+  [4007] = { id = 4007, desc = 35, buffType = 4 },
+  [4008] = { id = 4008, desc = 36, buffType = 4 },
+  [4009] = { id = 4009, desc = 37, buffType = 0 },
+  [4010] = { id = 4010, desc = 38, buffType = 1 },
+  [4011] = { id = 4011, desc = 39, buffType = 1 },
+  [4012] = { id = 4012, desc = 40, buffType = 5 },
+  [4013] = { id = 4013, desc = 41, buffType = 5 },
+  [4014] = { id = 4014, desc = 42, buffType = 5 },
+  [4015] = { id = 4015, desc = 43, buffType = 3 },
+  [4016] = { id = 4016, desc = 44, buffType = 3 },
+  [4017] = { id = 4017, desc = 45, buffType = 3 },
+  [4018] = { id = 4018, desc = 46, buffType = 3 },
+  [4019] = { id = 4019, desc = 47, buffType = 3 },
+  [4020] = { id = 4020, desc = 48, buffType = 3 },
+}

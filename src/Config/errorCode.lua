@@ -1,0 +1,21 @@
+-- Written by the table generator. Do not edit: change errorCode.csv in content/tables/sheets and bake again.
+return {
+  [500] = { id = 500, msg = 1 },
+  [101] = { id = 101, msg = 2 },
+  [102] = { id = 102, msg = 3 },
+  [103] = { id = 103, msg = 4 },
+  [201] = { id = 201, msg = 5 },
+  [1001] = { id = 1001, msg = 6 },
+  [1002] = { id = 1002, msg = 7 },
+  [1003] = { id = 1003, msg = 8 },
+  [1004] = { id = 1004, msg = 9 },
+  [1005] = { id = 1005, msg = 10 },
+  [2001] = { id = 2001, msg = 11 },
+  [2002] = { id = 2002, msg = 12 },
+  [2003] = { id = 2003, msg = 13 },
+  [3001] = { id = 3001, msg = 14 },
+  [3002] = { id = 3002, msg = 15 },
+  [3003] = { id = 3003, msg = 16 },
+  [4001] = { id = 4001, msg = 17 },
+  [4002] = { id = 4002, msg = 18 },
+}
