@@ -7,6 +7,7 @@ namespace engine {
 /// Sprite frames by name.
 class FrameCache {
 public:
+    /// An atlas that is missing or malformed is an Error that names it, and adds nothing.
     void addAtlas(std::string_view path);
     void removeAtlas(std::string_view path);
     void add(std::string_view name, SpriteFrame frame);
@@ -17,6 +18,15 @@ public:
     [[nodiscard]] bool contains(std::string_view name) const;
     /// A name that is not cached is an Error.
     [[nodiscard]] const SpriteFrame& at(std::string_view name) const;
+
+private:
+    struct Entry {
+        SpriteFrame frame;
+        /// Empty for a frame that was added alone.
+        std::string atlas;
+    };
+
+    std::map<std::string, Entry, std::less<>> _entries;
 };
 
 [[nodiscard]] FrameCache& frames();

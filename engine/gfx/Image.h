@@ -7,11 +7,19 @@
 
 namespace engine {
 
+[[nodiscard]] constexpr Color premultiplied(Color color) {
+    const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * color.a + 127) / 255); };
+    return {scaled(color.r), scaled(color.g), scaled(color.b), color.a};
+}
+
 /// A picture in memory: rows from the top, with premultiplied alpha.
 struct Image {
     int width = 0;
     int height = 0;
     std::vector<Color> pixels;
+
+    /// Neither side of a picture is longer than this.
+    static constexpr int longestSide = 8192;
 
     /// Reads the bytes of a PNG or JPEG file, on any thread. What is cut off or malformed is an Error with that name.
     [[nodiscard]] static Image decode(std::string_view bytes, std::string_view name);

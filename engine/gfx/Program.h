@@ -1,6 +1,10 @@
 #pragma once
 
+#include <glm/fwd.hpp>
+
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -9,18 +13,44 @@ namespace engine {
 /// a_color, and the uniforms u_projection and u_texture, declaring those that they use.
 class Program {
 public:
+    enum Attribute : unsigned { Position, TexCoord, Tint };
+
     /// Null when the sources do not compile or link.
     [[nodiscard]] static std::shared_ptr<Program> build(std::string_view vertexSource, std::string_view fragmentSource);
 
+    Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    ~Program();
+
     void setUniform(const char* name, float value);
+    /// Makes it the program that draws.
+    void use(const glm::mat4& projection) const;
+
+private:
+    unsigned _id;
+    int _projection = -1;
 };
 
+/// The built-in programs, and the game's own by name.
 class ProgramCache {
 public:
+    ProgramCache();
+
     void add(std::string_view name, std::shared_ptr<Program> program);
     [[nodiscard]] std::shared_ptr<Program> find(std::string_view name) const;
     /// The built-in program of ordinary textured sprites.
-    [[nodiscard]] std::shared_ptr<Program> sprite() const;
+    [[nodiscard]] const std::shared_ptr<Program>& sprite() const { return _sprite; }
+    /// Draws a texture as it is, which is less work for each pixel.
+    [[nodiscard]] const Program& untinted() const { return *_untinted; }
+    /// Draws the colour alone.
+    [[nodiscard]] const Program& flat() const { return *_flat; }
+
+private:
+    std::shared_ptr<Program> _sprite;
+    std::shared_ptr<Program> _untinted;
+    std::shared_ptr<Program> _flat;
+    std::map<std::string, std::shared_ptr<Program>, std::less<>> _named;
 };
 
 [[nodiscard]] ProgramCache& programs();

@@ -4,6 +4,7 @@
 #include "engine/gfx/Texture.h"
 
 #include <optional>
+#include <vector>
 
 namespace engine {
 
@@ -13,6 +14,11 @@ class Program;
 /// an opaque quad that covers all of it, is never drawn.
 class Renderer {
 public:
+    Renderer();
+
+    /// The part of the window that the frames fill, in pixels from its lower left corner. The rest is black.
+    void setViewport(const Rect& viewport) { _viewport = viewport; }
+
     /// Starts a frame that shows the design area from the origin to that size.
     void begin(Vec2 designSize, Color backdrop);
     /// Stretches a frame over a rectangle. The colour tints it, and its alpha fades it.
@@ -22,12 +28,46 @@ public:
     void line(Vec2 from, Vec2 to, float width, Color color);
     /// Confines what follows to a part of the design area.
     void setClip(std::optional<Rect> clip);
+    /// Draws what has been collected, so that the caller can draw over it with GL calls of its own.
+    void flush();
     void end();
 
     /// The window's pixels to a point.
     [[nodiscard]] float pixelDensity() const;
     /// Of the last frame.
-    [[nodiscard]] int drawCalls() const;
+    [[nodiscard]] int drawCalls() const { return _lastDrawCalls; }
+
+private:
+    struct Vertex {
+        Vec2 position;
+        Vec2 texCoord;
+        Color color;
+    };
+
+    /// A run of vertices that one call draws.
+    struct Batch {
+        std::shared_ptr<Texture> texture;
+        const Program* program;
+        std::optional<Rect> clip;
+        bool blended;
+        bool tinted = false;
+        int vertices = 0;
+    };
+
+    void add(const std::shared_ptr<Texture>& texture, const Rect& source, const Rect& rect, const Transform& transform,
+             Color color, const Program* program);
+    void discardCollected();
+    [[nodiscard]] Rect toPixels(const Rect& rect) const;
+
+    Rect _viewport;
+    Vec2 _designSize{};
+    /// Absent once it has been drawn or covered.
+    std::optional<Color> _backdrop;
+    std::optional<Rect> _clip;
+    std::vector<Vertex> _vertices;
+    std::vector<Batch> _batches;
+    int _drawCalls = 0;
+    int _lastDrawCalls = 0;
 };
 
 [[nodiscard]] Renderer& renderer();

@@ -10,6 +10,11 @@ inline constexpr const char* defaultFont = "font/default.ttf";
 
 enum class Align { Left, Center, Right };
 
+/// How much of a line's spare room lies to its left.
+[[nodiscard]] constexpr float leftShare(Align align) {
+    return align == Align::Left ? 0 : align == Align::Center ? 0.5f : 1;
+}
+
 struct Outline {
     Color color = black;
     /// In points; zero is no outline.

@@ -4,19 +4,36 @@
 #include "engine/core/MainQueue.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 
 namespace engine {
 
+struct Image;
+
 /// A picture on the graphics card, with premultiplied alpha.
 class Texture {
 public:
+    explicit Texture(const Image& image);
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture();
+
+    /// Replaces the picture, with one of any size.
+    void update(const Image& image);
     /// In pixels.
-    [[nodiscard]] Vec2 size() const;
+    [[nodiscard]] Vec2 size() const { return _size; }
+    [[nodiscard]] bool isOpaque() const { return _opaque; }
     /// Linear filtering, which is the default.
     void setSmooth(bool smooth);
+    void bind() const;
+
+private:
+    unsigned _id = 0;
+    Vec2 _size{};
+    bool _opaque = false;
 };
 
 /// A rectangle of a texture, in pixels from its top left corner.
@@ -25,9 +42,12 @@ struct SpriteFrame {
     Rect rect;
 
     [[nodiscard]] static SpriteFrame whole(std::shared_ptr<Texture> texture);
+    /// A rectangle that leaves the texture is an Error.
+    [[nodiscard]] static SpriteFrame part(std::shared_ptr<Texture> texture, const Rect& rect);
     bool operator==(const SpriteFrame&) const = default;
 };
 
+/// Textures by the file that their path resolves to, so that a file which comes to shadow another is loaded anew.
 class TextureCache {
 public:
     /// An image that is missing or malformed is an Error that names it.
@@ -38,6 +58,12 @@ public:
     void removeUnused();
     /// One line a texture, and the total.
     [[nodiscard]] std::string describe() const;
+
+private:
+    [[nodiscard]] std::shared_ptr<Texture> find(const std::string& file) const;
+    std::shared_ptr<Texture> keep(const std::string& file, const Image& image);
+
+    std::map<std::string, std::shared_ptr<Texture>> _textures;
 };
 
 [[nodiscard]] TextureCache& textures();

@@ -1,0 +1,105 @@
+#include "engine/gfx/Program.h"
+
+#include "engine/core/Error.h"
+
+#include <GLES2/gl2.h>
+#include <glm/mat4x4.hpp>
+
+namespace engine {
+namespace {
+
+constexpr std::string_view quadVertexSource = R"(
+    attribute vec4 a_position;
+    attribute vec2 a_texCoord;
+    attribute vec4 a_color;
+    uniform mat4 u_projection;
+    varying vec2 v_texCoord;
+    varying vec4 v_color;
+    void main() {
+        gl_Position = u_projection * a_position;
+        v_texCoord = a_texCoord;
+        v_color = a_color;
+    })";
+
+/// High precision is the fast one for a software rasteriser, which converts to half floats and back for the others.
+constexpr std::string_view quadFragmentPrelude = R"(
+    #ifdef GL_FRAGMENT_PRECISION_HIGH
+    precision highp float;
+    precision highp sampler2D;
+    #else
+    precision mediump float;
+    #endif
+    uniform sampler2D u_texture;
+    varying vec2 v_texCoord;
+    varying vec4 v_color;
+)";
+
+/// The shader ends with the program. One that does not compile makes the linking fail.
+void attach(GLuint program, GLenum stage, std::string_view source) {
+    const GLuint shader = glCreateShader(stage);
+    const GLchar* text = source.empty() ? "" : source.data();
+    const auto length = static_cast<GLint>(source.size());
+    glShaderSource(shader, 1, &text, &length);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+std::shared_ptr<Program> quadProgram(std::string_view color) {
+    const auto fragmentSource = fmt::format("{}void main() {{ gl_FragColor = {}; }}", quadFragmentPrelude, color);
+    auto program = Program::build(quadVertexSource, fragmentSource);
+    if (!program)
+        fail("the graphics driver cannot build the built-in shaders");
+    return program;
+}
+
+} // namespace
+
+std::shared_ptr<Program> Program::build(std::string_view vertexSource, std::string_view fragmentSource) {
+    auto program = std::make_shared<Program>();
+    const GLuint id = program->_id;
+    attach(id, GL_VERTEX_SHADER, vertexSource);
+    attach(id, GL_FRAGMENT_SHADER, fragmentSource);
+    glBindAttribLocation(id, Position, "a_position");
+    glBindAttribLocation(id, TexCoord, "a_texCoord");
+    glBindAttribLocation(id, Tint, "a_color");
+    glLinkProgram(id);
+
+    GLint linked = GL_FALSE;
+    glGetProgramiv(id, GL_LINK_STATUS, &linked);
+    if (!linked)
+        return nullptr;
+    program->_projection = glGetUniformLocation(id, "u_projection");
+    return program;
+}
+
+Program::Program() : _id(glCreateProgram()) {}
+
+Program::~Program() {
+    glDeleteProgram(_id);
+}
+
+void Program::setUniform(const char* name, float value) {
+    glUseProgram(_id);
+    glUniform1f(glGetUniformLocation(_id, name), value);
+}
+
+void Program::use(const glm::mat4& projection) const {
+    glUseProgram(_id);
+    glUniformMatrix4fv(_projection, 1, GL_FALSE, &projection[0][0]);
+}
+
+ProgramCache::ProgramCache()
+    : _sprite(quadProgram("texture2D(u_texture, v_texCoord) * v_color")),
+      _untinted(quadProgram("texture2D(u_texture, v_texCoord)")), _flat(quadProgram("v_color")) {}
+
+void ProgramCache::add(std::string_view name, std::shared_ptr<Program> program) {
+    _named[std::string(name)] = std::move(program);
+}
+
+std::shared_ptr<Program> ProgramCache::find(std::string_view name) const {
+    const auto entry = _named.find(name);
+    return entry == _named.end() ? nullptr : entry->second;
+}
+
+} // namespace engine

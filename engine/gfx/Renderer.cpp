@@ -1,0 +1,181 @@
+#include "engine/gfx/Renderer.h"
+
+#include "engine/gfx/Image.h"
+#include "engine/gfx/Program.h"
+
+#include <GLES2/gl2.h>
+#include <glm/common.hpp>
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/mat4x4.hpp>
+
+#include <utility>
+
+namespace engine {
+namespace {
+
+constexpr int verticesPerQuad = 6;
+
+void scissor(const Rect& pixels) {
+    const glm::ivec2 origin = pixels.origin;
+    const glm::ivec2 size = glm::max(pixels.size, 0.0f);
+    glScissor(origin.x, origin.y, size.x, size.y);
+}
+
+void clear(const Rect& pixels, Color color) {
+    scissor(pixels);
+    glClearColor(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void clearAround(const Rect& viewport) {
+    constexpr float far = 32768;
+    clear({{0, 0}, {viewport.origin.x, far}}, black);
+    clear({{0, 0}, {far, viewport.origin.y}}, black);
+    clear({{viewport.end().x, 0}, {far, far}}, black);
+    clear({{0, viewport.end().y}, {far, far}}, black);
+}
+
+void feed(Program::Attribute attribute, int components, GLenum type, int stride, const void* first) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, components, type, type != GL_FLOAT, stride, first);
+}
+
+bool isUpright(const Transform& transform) {
+    return transform.xAxis.y == 0 && transform.yAxis.x == 0;
+}
+
+/// Allows for the rounding in a picture that was scaled to fit.
+bool covers(const Rect& rect, Vec2 size) {
+    constexpr float slack = 0.01f;
+    return rect.contains({slack, slack}) && rect.contains(size - slack);
+}
+
+} // namespace
+
+Renderer::Renderer() {
+    _vertices.reserve(2048 * verticesPerQuad);
+    _batches.reserve(256);
+}
+
+void Renderer::begin(Vec2 designSize, Color backdrop) {
+    discardCollected();
+    _designSize = designSize;
+    _backdrop = backdrop;
+    _clip.reset();
+    _drawCalls = 0;
+}
+
+void Renderer::draw(const SpriteFrame& frame, const Rect& rect, const Transform& transform, Color color,
+                    Program* program) {
+    if (!frame.texture)
+        return;
+    const Vec2 size = frame.texture->size();
+    add(frame.texture, {frame.rect.origin / size, frame.rect.size / size}, rect, transform, color, program);
+}
+
+void Renderer::fill(const Rect& rect, const Transform& transform, Color color) {
+    add(nullptr, {}, rect, transform, color, nullptr);
+}
+
+void Renderer::line(Vec2 from, Vec2 to, float width, Color color) {
+    if (from == to)
+        return;
+    const Vec2 across = glm::normalize(Vec2(from.y - to.y, to.x - from.x));
+    fill({{0, -width / 2}, {1, width}}, {to - from, across, from}, color);
+}
+
+void Renderer::setClip(std::optional<Rect> clip) {
+    _clip = clip;
+}
+
+void Renderer::add(const std::shared_ptr<Texture>& texture, const Rect& source, const Rect& rect,
+                   const Transform& transform, Color color, const Program* program) {
+    const Rect bounds = transform.bounds(rect);
+    if (color.a == 0 || !bounds.overlaps({{}, _designSize}) || (_clip && !bounds.overlaps(*_clip)))
+        return;
+
+    const bool blended = program || color.a < 255 || (texture && !texture->isOpaque());
+    if (!blended && isUpright(transform) && covers(bounds, _designSize) && (!_clip || covers(*_clip, _designSize))) {
+        discardCollected();
+        _backdrop.reset();
+    }
+
+    const Batch* last = _batches.empty() ? nullptr : &_batches.back();
+    if (!last || last->texture != texture || last->program != program || last->clip != _clip ||
+        last->blended != blended)
+        _batches.push_back({texture, program, _clip, blended});
+    _batches.back().tinted |= color != white;
+    _batches.back().vertices += verticesPerQuad;
+
+    const Color tint = premultiplied(color);
+    const auto corner = [&](float x, float y) {
+        return Vertex{transform(rect.origin + rect.size * Vec2(x, y)), source.origin + source.size * Vec2(x, 1 - y),
+                      tint};
+    };
+    const Vertex lowerRight = corner(1, 0);
+    const Vertex upperLeft = corner(0, 1);
+    _vertices.insert(_vertices.end(), {corner(0, 0), lowerRight, upperLeft, upperLeft, lowerRight, corner(1, 1)});
+}
+
+void Renderer::flush() {
+    const glm::ivec4 viewport(_viewport.origin, _viewport.size);
+    glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
+    glEnable(GL_SCISSOR_TEST);
+    if (const auto backdrop = std::exchange(_backdrop, std::nullopt))
+        clear(_viewport, *backdrop);
+    if (_batches.empty())
+        return;
+
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    feed(Program::Position, 2, GL_FLOAT, sizeof(Vertex), &_vertices[0].position);
+    feed(Program::TexCoord, 2, GL_FLOAT, sizeof(Vertex), &_vertices[0].texCoord);
+    feed(Program::Tint, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), &_vertices[0].color);
+
+    const glm::mat4 projection = glm::ortho(0.0f, _designSize.x, 0.0f, _designSize.y);
+    const ProgramCache& builtIn = programs();
+    const Program* inUse = nullptr;
+    int first = 0;
+    for (const Batch& batch : _batches) {
+        const Program* program = batch.program;
+        if (!program)
+            program = !batch.texture ? &builtIn.flat() : batch.tinted ? builtIn.sprite().get() : &builtIn.untinted();
+        if (std::exchange(inUse, program) != program)
+            program->use(projection);
+        if (batch.texture)
+            batch.texture->bind();
+        batch.blended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+        scissor(batch.clip ? toPixels(*batch.clip) : _viewport);
+        glDrawArrays(GL_TRIANGLES, first, batch.vertices);
+        first += batch.vertices;
+        ++_drawCalls;
+    }
+    scissor(_viewport);
+    discardCollected();
+}
+
+void Renderer::end() {
+    flush();
+    clearAround(_viewport);
+    _lastDrawCalls = _drawCalls;
+}
+
+float Renderer::pixelDensity() const {
+    return _designSize.x > 0 && _viewport.size.x > 0 ? _viewport.size.x / _designSize.x : 1;
+}
+
+void Renderer::discardCollected() {
+    _vertices.clear();
+    _batches.clear();
+}
+
+Rect Renderer::toPixels(const Rect& rect) const {
+    const auto pixel = [&](Vec2 point) {
+        return _viewport.origin + glm::round(glm::clamp(point / _designSize, 0.0f, 1.0f) * _viewport.size);
+    };
+    return {pixel(rect.origin), pixel(rect.end()) - pixel(rect.origin)};
+}
+
+} // namespace engine

@@ -1,0 +1,115 @@
+#include "engine/gfx/Texture.h"
+
+#include "engine/core/Error.h"
+#include "engine/gfx/Image.h"
+#include "engine/io/Files.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+
+namespace engine {
+
+Texture::Texture(const Image& image) {
+    glGenTextures(1, &_id);
+    update(image);
+    setSmooth(true);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+Texture::~Texture() {
+    glDeleteTextures(1, &_id);
+}
+
+void Texture::update(const Image& image) {
+    bind();
+    const Vec2 size(image.width, image.height);
+    const Color* pixels = image.pixels.data();
+    if (size == _size)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    else
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    _size = size;
+    _opaque = std::all_of(pixels, pixels + image.pixels.size(), [](Color pixel) { return pixel.a == 255; });
+}
+
+void Texture::setSmooth(bool smooth) {
+    bind();
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glTexParameteri(GL_TEXTURE_2D, filter, smooth ? GL_LINEAR : GL_NEAREST);
+}
+
+void Texture::bind() const {
+    glBindTexture(GL_TEXTURE_2D, _id);
+}
+
+SpriteFrame SpriteFrame::whole(std::shared_ptr<Texture> texture) {
+    const Rect rect{{}, texture->size()};
+    return {std::move(texture), rect};
+}
+
+SpriteFrame SpriteFrame::part(std::shared_ptr<Texture> texture, const Rect& rect) {
+    const Rect all{{}, texture->size()};
+    if (rect.size.x <= 0 || rect.size.y <= 0 || !all.contains(rect.origin) || !all.contains(rect.end()))
+        fail("{} x {} pixels at ({}, {}) are no part of the image", rect.size.x, rect.size.y, rect.origin.x,
+             rect.origin.y);
+    return {std::move(texture), rect};
+}
+
+std::shared_ptr<Texture> TextureCache::load(std::string_view path) {
+    const auto file = files().fullPath(path);
+    if (!file)
+        fail("image {}: no such file", path);
+    if (auto texture = find(*file))
+        return texture;
+    return keep(*file, Image::decode(readFile(*file), path));
+}
+
+void TextureCache::loadAsync(std::string_view path, Owner owner, std::function<void(std::shared_ptr<Texture>)> done) {
+    const auto file = files().fullPath(path);
+    if (auto texture = file ? find(*file) : nullptr; texture || !file) {
+        mainQueue().post(std::move(owner), [done = std::move(done), texture] { done(texture); });
+        return;
+    }
+    auto decode = [this, file = *file, done = std::move(done)]() mutable -> MainQueue::Completion {
+        try {
+            auto image = Image::decode(readFile(file), file);
+            return [this, file, image = std::move(image), done = std::move(done)] { done(keep(file, image)); };
+        } catch (const Error&) {
+            return [done = std::move(done)] { done(nullptr); };
+        }
+    };
+    mainQueue().inBackground(std::move(owner), std::move(decode));
+}
+
+void TextureCache::removeUnused() {
+    std::erase_if(_textures, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+std::string TextureCache::describe() const {
+    std::string lines;
+    float total = 0;
+    for (const auto& [file, texture] : _textures) {
+        const Vec2 size = texture->size();
+        const float kibibytes = size.x * size.y * sizeof(Color) / 1024;
+        lines += fmt::format("{}: {} x {}, {:.0f} KiB, {} in use\n", file, size.x, size.y, kibibytes,
+                             texture.use_count() - 1);
+        total += kibibytes;
+    }
+    return lines + fmt::format("{} textures, {:.2f} MiB", _textures.size(), total / 1024);
+}
+
+std::shared_ptr<Texture> TextureCache::find(const std::string& file) const {
+    const auto entry = _textures.find(file);
+    return entry == _textures.end() ? nullptr : entry->second;
+}
+
+std::shared_ptr<Texture> TextureCache::keep(const std::string& file, const Image& image) {
+    auto& texture = _textures[file];
+    if (!texture)
+        texture = std::make_shared<Texture>(image);
+    return texture;
+}
+
+} // namespace engine
