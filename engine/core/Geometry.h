@@ -40,6 +40,11 @@ struct Transform {
 struct Color {
     std::uint8_t r = 255, g = 255, b = 255, a = 255;
 
+    /// This colour under a tint.
+    [[nodiscard]] Color operator*(Color tint) const {
+        const auto mix = [](int one, int other) { return static_cast<std::uint8_t>(one * other / 255); };
+        return {mix(r, tint.r), mix(g, tint.g), mix(b, tint.b), mix(a, tint.a)};
+    }
     bool operator==(const Color&) const = default;
 };
 
