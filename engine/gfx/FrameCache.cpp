@@ -3,8 +3,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Number.h"
 #include "engine/io/Files.h"
-
-#include <pugixml.hpp>
+#include "engine/io/Xml.h"
 
 #include <vector>
 
@@ -27,11 +26,7 @@ int integer(pugi::xml_node dictionary, std::string_view name) {
 }
 
 std::vector<std::pair<std::string, SpriteFrame>> readAtlas(std::string_view path) try {
-    const auto text = files().read(path);
-    pugi::xml_document document;
-    if (const auto parsed = document.load_buffer(text.data(), text.size()); !parsed)
-        fail("{}", parsed.description());
-
+    const auto document = readXml(path);
     const auto root = document.child("plist").child("dict");
     const auto texture = textures().load(besidePath(path, member(root, "texture").child_value()));
     std::vector<std::pair<std::string, SpriteFrame>> named;
