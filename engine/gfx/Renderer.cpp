@@ -8,12 +8,15 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/mat4x4.hpp>
 
+#include <cmath>
 #include <utility>
 
 namespace engine {
 namespace {
 
 constexpr int verticesPerQuad = 6;
+/// Allows for rounding, as in a picture that was scaled to fit.
+constexpr float slack = 0.01f;
 
 void scissor(const Rect& pixels) {
     const glm::ivec2 origin = pixels.origin;
@@ -44,9 +47,11 @@ bool isUpright(const Transform& transform) {
     return transform.xAxis.y == 0 && transform.yAxis.x == 0;
 }
 
-/// Allows for the rounding in a picture that was scaled to fit.
+bool isClose(Vec2 one, Vec2 other) {
+    return std::abs(one.x - other.x) < slack && std::abs(one.y - other.y) < slack;
+}
+
 bool covers(const Rect& rect, Vec2 size) {
-    constexpr float slack = 0.01f;
     return rect.contains({slack, slack}) && rect.contains(size - slack);
 }
 
@@ -67,14 +72,12 @@ void Renderer::begin(Vec2 designSize, Color backdrop) {
 
 void Renderer::draw(const SpriteFrame& frame, const Rect& rect, const Transform& transform, Color color,
                     Program* program) {
-    if (!frame.texture)
-        return;
-    const Vec2 size = frame.texture->size();
-    add(frame.texture, {frame.rect.origin / size, frame.rect.size / size}, rect, transform, color, program);
+    if (frame.texture)
+        add(frame, rect, transform, color, program);
 }
 
 void Renderer::fill(const Rect& rect, const Transform& transform, Color color) {
-    add(nullptr, {}, rect, transform, color, nullptr);
+    add({}, rect, transform, color, nullptr);
 }
 
 void Renderer::line(Vec2 from, Vec2 to, float width, Color color) {
@@ -88,25 +91,25 @@ void Renderer::setClip(std::optional<Rect> clip) {
     _clip = clip;
 }
 
-void Renderer::add(const std::shared_ptr<Texture>& texture, const Rect& source, const Rect& rect,
-                   const Transform& transform, Color color, const Program* program) {
+void Renderer::add(const SpriteFrame& frame, const Rect& rect, const Transform& transform, Color color,
+                   const Program* program) {
     const Rect bounds = transform.bounds(rect);
     if (color.a == 0 || !bounds.overlaps({{}, _designSize}) || (_clip && !bounds.overlaps(*_clip)))
         return;
 
+    const auto& [texture, texels] = frame;
     const bool blended = program || color.a < 255 || (texture && !texture->isOpaque());
     if (!blended && isUpright(transform) && covers(bounds, _designSize) && (!_clip || covers(*_clip, _designSize))) {
         discardCollected();
         _backdrop.reset();
     }
 
-    const Batch* last = _batches.empty() ? nullptr : &_batches.back();
-    if (!last || last->texture != texture || last->program != program || last->clip != _clip ||
-        last->blended != blended)
-        _batches.push_back({texture, program, _clip, blended});
-    _batches.back().tinted |= color != white;
-    _batches.back().vertices += verticesPerQuad;
+    Batch& batch = batchFor(texture, program, blended);
+    batch.tinted = batch.tinted || color != white;
+    batch.onPixels = batch.onPixels && isUpright(transform) && fallsOnPixels(texels, bounds);
+    batch.vertices += verticesPerQuad;
 
+    const Rect source = texture ? Rect{texels.origin / texture->size(), texels.size / texture->size()} : Rect();
     const Color tint = premultiplied(color);
     const auto corner = [&](float x, float y) {
         return Vertex{transform(rect.origin + rect.size * Vec2(x, y)), source.origin + source.size * Vec2(x, 1 - y),
@@ -115,6 +118,22 @@ void Renderer::add(const std::shared_ptr<Texture>& texture, const Rect& source, 
     const Vertex lowerRight = corner(1, 0);
     const Vertex upperLeft = corner(0, 1);
     _vertices.insert(_vertices.end(), {corner(0, 0), lowerRight, upperLeft, upperLeft, lowerRight, corner(1, 1)});
+}
+
+Renderer::Batch& Renderer::batchFor(const std::shared_ptr<Texture>& texture, const Program* program, bool blended) {
+    if (!_batches.empty()) {
+        Batch& last = _batches.back();
+        if (last.texture == texture && last.program == program && last.clip == _clip && last.blended == blended)
+            return last;
+    }
+    return _batches.emplace_back(texture, program, _clip, blended);
+}
+
+bool Renderer::fallsOnPixels(const Rect& texels, const Rect& bounds) const {
+    const Vec2 density = _viewport.size / _designSize;
+    const Vec2 origin = bounds.origin * density;
+    return isClose(bounds.size * density, texels.size) && isClose(origin, glm::round(origin)) &&
+           texels.origin == glm::round(texels.origin) && texels.size == glm::round(texels.size);
 }
 
 void Renderer::flush() {
@@ -145,7 +164,7 @@ void Renderer::flush() {
         if (std::exchange(inUse, program) != program)
             program->use(projection);
         if (batch.texture)
-            batch.texture->bind();
+            batch.texture->bind(batch.onPixels);
         batch.blended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
         scissor(batch.clip ? toPixels(*batch.clip) : _viewport);
         glDrawArrays(GL_TRIANGLES, first, batch.vertices);

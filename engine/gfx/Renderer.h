@@ -51,11 +51,15 @@ private:
         std::optional<Rect> clip;
         bool blended;
         bool tinted = false;
+        bool onPixels = true;
         int vertices = 0;
     };
 
-    void add(const std::shared_ptr<Texture>& texture, const Rect& source, const Rect& rect, const Transform& transform,
-             Color color, const Program* program);
+    /// A frame without a texture is a plain colour.
+    void add(const SpriteFrame& frame, const Rect& rect, const Transform& transform, Color color,
+             const Program* program);
+    [[nodiscard]] Batch& batchFor(const std::shared_ptr<Texture>& texture, const Program* program, bool blended);
+    [[nodiscard]] bool fallsOnPixels(const Rect& texels, const Rect& bounds) const;
     void discardCollected();
     [[nodiscard]] Rect toPixels(const Rect& rect) const;
 

@@ -13,7 +13,6 @@ namespace engine {
 Texture::Texture(const Image& image) {
     glGenTextures(1, &_id);
     update(image);
-    setSmooth(true);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
@@ -34,14 +33,10 @@ void Texture::update(const Image& image) {
     _opaque = std::all_of(pixels, pixels + image.pixels.size(), [](Color pixel) { return pixel.a == 255; });
 }
 
-void Texture::setSmooth(bool smooth) {
-    bind();
-    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
-        glTexParameteri(GL_TEXTURE_2D, filter, smooth ? GL_LINEAR : GL_NEAREST);
-}
-
-void Texture::bind() const {
+void Texture::bind(bool onPixels) const {
     glBindTexture(GL_TEXTURE_2D, _id);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glTexParameteri(GL_TEXTURE_2D, filter, _smooth && !onPixels ? GL_LINEAR : GL_NEAREST);
 }
 
 SpriteFrame SpriteFrame::whole(std::shared_ptr<Texture> texture) {

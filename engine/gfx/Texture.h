@@ -27,13 +27,15 @@ public:
     [[nodiscard]] Vec2 size() const { return _size; }
     [[nodiscard]] bool isOpaque() const { return _opaque; }
     /// Linear filtering, which is the default.
-    void setSmooth(bool smooth);
-    void bind() const;
+    void setSmooth(bool smooth) { _smooth = smooth; }
+    /// Texels that fall exactly on pixels look the same without filtering, which is cheaper.
+    void bind(bool onPixels = false) const;
 
 private:
     unsigned _id = 0;
     Vec2 _size{};
     bool _opaque = false;
+    bool _smooth = true;
 };
 
 /// A rectangle of a texture, in pixels from its top left corner.
