@@ -11,6 +11,11 @@ public:
     /// Both ends are included. An empty range is an Error.
     [[nodiscard]] int between(int least, int most);
 
+    template <class List>
+    [[nodiscard]] auto oneOf(const List& list) {
+        return list[between(0, static_cast<int>(list.size()) - 1)];
+    }
+
 private:
     std::mt19937_64 _generator;
 };

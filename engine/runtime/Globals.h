@@ -65,6 +65,7 @@ public:
     void publish(std::shared_ptr<T> object) const { globals().exportName(_name, {typeId<T>, std::move(object)}); }
     void publish(std::same_as<T> auto value) const { publish(std::make_shared<T>(std::move(value))); }
 
+    [[nodiscard]] std::string_view name() const { return _name.text; }
     /// Null while the name is not published.
     [[nodiscard]] std::shared_ptr<T> find() const {
         return std::static_pointer_cast<T>(globals().find(_name, typeId<T>));

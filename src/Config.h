@@ -1,0 +1,21 @@
+#pragma once
+
+#include "src/Prelude.h"
+
+#include <string>
+
+namespace brenvale {
+
+inline constexpr Global<std::string> GAME_LOGIN_SERVER_PORT{"GAME_LOGIN_SERVER_PORT"};
+inline constexpr Global<std::string> GAME_RESOURCES_SERVER_PORT{"GAME_RESOURCES_SERVER_PORT"};
+inline constexpr Global<std::string> GAME_VERSION_FILE_PORT{"GAME_VERSION_FILE_PORT"};
+inline constexpr Global<std::string> GAME_SERVER_PORT_WEBSOCKET{"GAME_SERVER_PORT_WEBSOCKET"};
+
+/// Publishes the server addresses that the data module Config.lua holds.
+struct Config {
+    static constexpr std::string_view moduleName = "Config";
+
+    Config();
+};
+
+} // namespace brenvale

@@ -1,0 +1,97 @@
+#include "src/Main.h"
+
+#include "engine/core/Platform.h"
+#include "engine/core/Random.h"
+#include "engine/io/Files.h"
+#include "engine/scene/Director.h"
+#include "src/Config.h"
+#include "src/Data/Map.h"
+#include "src/Public/Log.h"
+#include "src/Scene/Overlay.h"
+#include "src/Sdk/Sdk.h"
+#include "src/Wiring.h"
+
+namespace brenvale {
+
+namespace {
+
+constexpr Color meadow{207, 227, 160};
+
+/// Applies the build settings to the engine, and seals the published names.
+struct Framework {
+    static constexpr std::string_view moduleName = "Framework";
+
+    Framework() {
+        director().fitToWidth(CC_DESIGN_RESOLUTION.width);
+        director().setBackdrop(meadow);
+        if (DEBUG > 1)
+            print(fmt::format("design resolution {}x{}", visibleSize().x, visibleSize().y));
+        if (CC_DISABLE_GLOBAL)
+            globals().seal();
+    }
+};
+
+} // namespace
+
+void launch(BuildOptions options) {
+    const auto& writable = files().writablePath();
+    SAVE_SEARCH_PATHS.assign(
+        std::vector<std::string>{writable, writable + "src/", writable + "res/", "", "src/", "res/"});
+    files().setSearchPaths(*SAVE_SEARCH_PATHS);
+
+    require<Log>();
+    require<BuildOptions>(std::move(options));
+    if (!deb.find())
+        deb.assign(std::function<void()>([] {}));
+    setErrorHandler(__G__TRACKBACK__);
+
+    DEFINITION_MODEL.assign(modules().snapshot());
+    DEFINITION_GLOBAL.assign(globals().snapshot());
+    guarded([] { main(); });
+}
+
+void restoreSnapshots() {
+    // A snapshot that held itself would never be freed, so its own name is put back by hand.
+    const auto names = DEFINITION_GLOBAL.find();
+    globals().restore(*names);
+    globals().unseal();
+    DEFINITION_GLOBAL.assign(names);
+    modules().restore(*DEFINITION_MODEL);
+}
+
+void main(bool /*isUpdate*/) {
+    files().setSearchPaths(*SAVE_SEARCH_PATHS);
+    require<Config>();
+    require<StaticConfig>();
+    require<Framework>();
+    director().setDisplayStats(CC_SHOW_FPS);
+    require<Wiring>();
+
+    rng().seed(wallClock().time_since_epoch().count());
+    sdk->google.enableAdTestDevice(false);
+    sdk->google.perloadAdMobRewardedVideo();
+    require<Data::Map>()->startGame(1);
+}
+
+void applicationDidEnterBackground() {
+    print("进入后台");
+}
+
+void applicationWillEnterForeground() {
+    print("从后台切换回来了");
+}
+
+std::string __G__TRACKBACK__(const Error& error) {
+    const auto text = fmt::format("{}\nstack traceback:\n{}", error.what(), error.stackTrace());
+    log("%s", text);
+    try {
+        (*deb)();
+        if (platform() != Platform::Windows)
+            showOverlay(text, {26, 226, 222})->setZ(99999999);
+    } catch (const std::exception& failure) {
+        print("the error could not be shown:", failure.what());
+    }
+    return text;
+}
+
+} // namespace brenvale

@@ -1,0 +1,46 @@
+#include "src/Public/Log.h"
+
+#include "engine/core/Platform.h"
+#include "engine/io/Files.h"
+
+#include <fmt/chrono.h>
+
+#include <algorithm>
+
+namespace brenvale {
+
+namespace {
+
+/// The Windows console cuts longer lines off.
+constexpr std::size_t longestLine = 2048 * 3;
+constexpr std::size_t packageRootEntry = 3;
+
+std::tm localNow() {
+    return fmt::localtime(std::chrono::system_clock::to_time_t(wallClock()));
+}
+
+} // namespace
+
+Log::Log() {
+    if (platform() != Platform::Windows)
+        return;
+    _filePath = fmt::format("{}log/{:%Y-%m-%d %H-%M-%S}.log", files().searchPaths().at(packageRootEntry), localNow());
+    auto fileName = _filePath;
+    std::ranges::replace(fileName, '/', '\\');
+    print("fileName = ", fileName);
+}
+
+void Log::write(std::string_view message) const {
+    if (_filePath.empty())
+        return printLine(message);
+
+    std::size_t start = 0;
+    do {
+        printLine(message.substr(start, longestLine));
+        start += longestLine;
+    } while (start < message.size());
+    // Without the folder there is no file, and nobody needs to be told.
+    std::ignore = appendToFile(_filePath, fmt::format("[{:%H-%M-%S}] \n{}\n", localNow(), message));
+}
+
+} // namespace brenvale

@@ -1,0 +1,9 @@
+#include "src/Public/Utils.h"
+
+#include "engine/core/Platform.h"
+
+namespace brenvale {
+
+Utils::Utils() : _tapRadius(platform() == Platform::iPhone || platform() == Platform::iPad ? 24 : 16) {}
+
+} // namespace brenvale

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
+#include "src/Prelude.h"
+
+namespace brenvale {
+
+/// The plain button of the scenes that have no designer layout, stretched to a size.
+[[nodiscard]] std::shared_ptr<Button> stockButton(Vec2 size, std::string_view title, float fontSize,
+                                                  Color color = white);
+
+/// A picture at the screen's centre; by default, the backdrop of those same scenes.
+[[nodiscard]] std::shared_ptr<Sprite> backdrop(std::string_view imagePath = "image/backdrop.jpg");
+
+} // namespace brenvale

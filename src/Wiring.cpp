@@ -1,0 +1,42 @@
+#include "src/Wiring.h"
+
+#include "src/Config/RequireConfig.h"
+#include "src/Layout/LayoutBase.h"
+#include "src/Manager/LayoutManager.h"
+#include "src/Manager/PlistCacheManager.h"
+#include "src/Manager/SceneManager.h"
+#include "src/Manager/SoundManager.h"
+#include "src/Public/LockingScreen.h"
+#include "src/Public/ShaderCustom.h"
+#include "src/Public/UserDefault.h"
+#include "src/Public/Utils.h"
+#include "src/Sdk/Sdk.h"
+
+namespace brenvale {
+
+namespace {
+
+template <class Module>
+void wire(const Global<Module>& name) {
+    name.publish(require<Module>());
+}
+
+} // namespace
+
+// The scene registry needs the tables and the shader sources, since the battle regroups the one and compiles the
+// other. The sound manager needs the settings' defaults. Classes, functions and constants need no step.
+Wiring::Wiring() {
+    require<RequireConfig>();
+    require<LayoutBase::Screen>();
+    wire(sdk);
+    require<ShaderCustom>();
+    require<UserDefault>();
+    wire(utils);
+    wire(layoutManager);
+    wire(sceneManager);
+    wire(soundManager);
+    wire(plistCacheManager);
+    wire(lockingScreen);
+}
+
+} // namespace brenvale
