@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+#include <system_error>
+
+namespace engine {
+
+/// A file that is written beside its target and takes its place only once it is whole. Unless that happens, nothing is
+/// left behind. The first failure sticks, and is the result of every later call.
+class PendingFile {
+public:
+    explicit PendingFile(std::filesystem::path target);
+    ~PendingFile();
+
+    std::error_code write(std::string_view bytes);
+    /// Ends the writing; the bytes are on the disk before the name changes.
+    [[nodiscard]] std::error_code commit();
+
+private:
+    void check(bool succeeded);
+
+    std::filesystem::path _target;
+    std::string _path;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> _file{nullptr, std::fclose};
+    std::error_code _error;
+};
+
+} // namespace engine

@@ -1,0 +1,81 @@
+#include "engine/net/Download.h"
+
+#include "engine/core/Console.h"
+#include "engine/core/Error.h"
+#include "engine/gfx/Image.h"
+#include "engine/io/Files.h"
+#include "engine/io/Zip.h"
+#include "engine/net/Http.h"
+
+namespace engine::Download {
+namespace {
+
+Code codeOf(const HttpResponse& response) {
+    if (response.status == HttpResponse::ok)
+        return Code::Success;
+    return response.status == 0 ? Code::TransferFailed : Code::BadStatus;
+}
+
+bool decodes(std::string_view bytes) {
+    try {
+        std::ignore = engine::Image::decode(bytes, "the download");
+        return true;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+} // namespace
+
+bool Image::saveToFile(const std::string& path) const {
+    return !replaceFile(path, bytes);
+}
+
+void createDownloadString(std::string url, Owner owner, std::function<void(Code, const std::string&)> onDone) {
+    http().send({.url = std::move(url)}, std::move(owner), [onDone = std::move(onDone)](HttpResponse response) {
+        const auto code = codeOf(response);
+        onDone(code, code == Code::Success ? std::move(response.body) : std::string());
+    });
+}
+
+void createDownloadFile(std::string url, std::string savePath, Owner owner, std::function<void()> onDone,
+                        std::function<void(std::int64_t, std::int64_t)> onProgress,
+                        std::function<void(Code, const std::string&)> onError) {
+    auto finish = [onDone = std::move(onDone), onError = std::move(onError)](const HttpResponse& response) {
+        if (const auto code = codeOf(response); code == Code::Success)
+            onDone();
+        else
+            onError(code, code == Code::BadStatus ? fmt::format("HTTP status {}", response.status) : response.error);
+    };
+    http().send({.url = std::move(url), .savePath = std::move(savePath)}, std::move(owner), std::move(finish),
+                std::move(onProgress));
+}
+
+void createDownloadImage(std::string url, Owner owner, std::function<void(Code, const Image&)> onDone) {
+    auto check = [owner, onDone = std::move(onDone)](Code code, const std::string& bytes) mutable {
+        if (code != Code::Success)
+            return onDone(code, {});
+        mainQueue().inBackground(owner, [image = Image{bytes}, onDone = std::move(onDone)]() mutable {
+            const bool sound = decodes(image.bytes);
+            return std::bind_front(std::move(onDone), sound ? Code::Success : Code::BadImage,
+                                   sound ? std::move(image) : Image{});
+        });
+    };
+    createDownloadString(std::move(url), std::move(owner), std::move(check));
+}
+
+void uncompress(std::string zipPath, std::string destinationFolder, Owner owner, std::function<void(Code)> onDone) {
+    mainQueue().inBackground(owner, [=, onDone = std::move(onDone)]() mutable -> MainQueue::Completion {
+        try {
+            unzip(zipPath, destinationFolder, [&] { return owner.expired(); });
+            return std::bind_front(std::move(onDone), Code::Success);
+        } catch (const Error& error) {
+            return [error, onDone = std::move(onDone)] {
+                printLine(error.what());
+                onDone(Code::BadArchive);
+            };
+        }
+    });
+}
+
+} // namespace engine::Download

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/MainQueue.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+/// Fetches texts, files and images from http and https addresses, and unpacks archives. All of it happens off the main
+/// thread; callbacks come on it, on a later frame. Work whose owner is gone is cancelled and leaves nothing behind.
+namespace engine::Download {
+
+enum class Code {
+    Success,
+    /// No whole answer came, or it could not be stored.
+    TransferFailed,
+    BadStatus,
+    BadImage,
+    BadArchive,
+};
+
+/// The bytes of a picture that is known to decode.
+struct Image {
+    std::string bytes;
+
+    [[nodiscard]] bool saveToFile(const std::string& path) const;
+};
+
+void createDownloadString(std::string url, Owner owner, std::function<void(Code, const std::string& text)> onDone);
+
+/// A file already at `savePath` stays until the new one is whole. `expected` is 0 when the server does not say.
+void createDownloadFile(std::string url, std::string savePath, Owner owner, std::function<void()> onDone,
+                        std::function<void(std::int64_t received, std::int64_t expected)> onProgress,
+                        std::function<void(Code, const std::string& reason)> onError);
+
+void createDownloadImage(std::string url, Owner owner, std::function<void(Code, const Image&)> onDone);
+
+/// Unpacks the whole archive or leaves the folder as it was; the reason for a failure is printed.
+void uncompress(std::string zipPath, std::string destinationFolder, Owner owner, std::function<void(Code)> onDone);
+
+} // namespace engine::Download

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/core/MainQueue.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+/// A ws or wss connection, which closes when this object goes. Its handlers are called on the main thread,
+/// in the order of events and for as long as the owner lives; the last call is always `closed`.
+class WebSocket {
+public:
+    /// A longer message is reported as an error and skipped.
+    static constexpr std::size_t longestMessage = 1 << 20;
+
+    struct Handlers {
+        std::function<void()> opened;
+        /// A whole message, text or binary, as the bytes that came.
+        std::function<void(const std::string& bytes)> received;
+        std::function<void(const std::string& reason)> failed;
+        std::function<void()> closed;
+    };
+
+    WebSocket(std::string url, Owner owner, Handlers handlers);
+    WebSocket(const WebSocket&) = delete;
+    WebSocket& operator=(const WebSocket&) = delete;
+    /// What has been sent on an open connection still goes out.
+    ~WebSocket();
+
+    /// The bytes need not be UTF-8. They wait for the connection to open.
+    void sendText(std::string bytes);
+
+    struct Channel;
+
+private:
+    std::shared_ptr<Channel> _channel;
+};
+
+/// Serves every WebSocket, on a thread that starts with the first of them.
+class WebSockets {
+public:
+    WebSockets();
+    ~WebSockets();
+
+private:
+    friend WebSocket;
+    class Worker;
+    std::unique_ptr<Worker> _worker;
+};
+
+[[nodiscard]] WebSockets& webSockets();
+
+} // namespace engine
