@@ -2,6 +2,7 @@
 set(PACKAGE_DIR ${CMAKE_BINARY_DIR}/package)
 
 find_file(GAME_FONT wqy-microhei.ttc PATHS /usr/share/fonts/truetype/wqy REQUIRED)
+find_program(PROTOC protoc REQUIRED)
 
 function(stage source destination)
     add_custom_command(
@@ -18,5 +19,18 @@ foreach(file ${shipped})
 endforeach()
 stage(${GAME_FONT} res/font/default.ttf)
 stage(${GAME_FONT} res/ui/font/default.ttf)
+
+file(GLOB definitions CONFIGURE_DEPENDS src/network/pb/*.proto)
+foreach(definition ${definitions})
+    cmake_path(GET definition STEM name)
+    set(descriptor ${PACKAGE_DIR}/src/network/pb/${name}.pb)
+    add_custom_command(
+        OUTPUT ${descriptor}
+        COMMAND ${PROTOC} --descriptor_set_out=${descriptor} ${name}.proto
+        WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/src/network/pb
+        DEPENDS ${definitions}
+        COMMENT "Compiling ${name}.proto")
+    list(APPEND staged ${descriptor})
+endforeach()
 
 add_custom_target(game_package ALL DEPENDS ${staged})

@@ -6,6 +6,7 @@
 #include "engine/scene/Director.h"
 #include "src/Config.h"
 #include "src/Data/Map.h"
+#include "src/Data/ServerTime.h"
 #include "src/Public/Log.h"
 #include "src/Scene/Overlay.h"
 #include "src/Sdk/Sdk.h"
@@ -39,6 +40,7 @@ void launch(BuildOptions options) {
         std::vector<std::string>{writable, writable + "src/", writable + "res/", "", "src/", "res/"});
     files().setSearchPaths(*SAVE_SEARCH_PATHS);
 
+    require<Data::ServerTime>();
     require<Log>();
     require<BuildOptions>(std::move(options));
     if (!deb.find())

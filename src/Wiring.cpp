@@ -3,6 +3,8 @@
 #include "src/Config/RequireConfig.h"
 #include "src/Layout/LayoutBase.h"
 #include "src/Manager/LayoutManager.h"
+#include "src/Manager/Network/NetworkDefinition.h"
+#include "src/Manager/Network/NetworkManager.h"
 #include "src/Manager/PlistCacheManager.h"
 #include "src/Manager/SceneManager.h"
 #include "src/Manager/SoundManager.h"
@@ -11,6 +13,7 @@
 #include "src/Public/UserDefault.h"
 #include "src/Public/Utils.h"
 #include "src/Sdk/Sdk.h"
+#include "src/network/pb/register.h"
 
 namespace brenvale {
 
@@ -30,11 +33,14 @@ Wiring::Wiring() {
     require<LayoutBase::Screen>();
     wire(sdk);
     require<ShaderCustom>();
+    require<Register>();
     require<UserDefault>();
     wire(utils);
     wire(layoutManager);
     wire(sceneManager);
     wire(soundManager);
+    wire(networkManager);
+    require<NetworkDefinition>();
     wire(plistCacheManager);
     wire(lockingScreen);
 }

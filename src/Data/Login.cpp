@@ -1,0 +1,54 @@
+#include "src/Data/Login.h"
+
+#include "engine/io/Store.h"
+#include "engine/net/Http.h"
+#include "src/Data/PlayerInfo.h"
+#include "src/Data/ReplyPart.h"
+#include "src/Manager/Network/NetworkManager.h"
+#include "src/Manager/Network/NetworkMsg.h"
+#include "src/Manager/SceneManager.h"
+#include "src/Public/Global.h"
+#include "src/Public/UserDefault.h"
+
+namespace brenvale::Data {
+
+namespace {
+
+constexpr int guestLogin = 0;
+
+} // namespace
+
+Login::Login() {
+    require<PlayerInfo>();
+}
+
+void Login::rqLogin() {
+    const Json message{{"type", guestLogin}, {"device", store().getInteger(setting::playerDevice)}};
+    networkManager->httpSend(NETWORK_LOGIN, message, rqRet);
+}
+
+void Login::rqRet(std::string_view result) {
+    if (result == HTTP_RESPONSE_SUCC)
+        rqPlayerInfo();
+}
+
+void Login::rqPlayerInfo() {
+    networkManager->httpSend(NETWORK_GETPLAYERINFO, [](std::string_view result) {
+        if (result == HTTP_RESPONSE_SUCC)
+            sceneManager->open("SceneMain");
+        else
+            rqPlayerInfo();
+    });
+}
+
+void Login::accountHandle(const Json& value) {
+    accountData = asTable(value);
+}
+
+void Login::tokenHandle(const Json& value) {
+    if (!value.is_string() || !fitsInHeader(value.get_ref<const std::string&>()))
+        fail("expected a text without control characters");
+    token = value;
+}
+
+} // namespace brenvale::Data
