@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Error.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Time.h"
@@ -20,6 +21,8 @@ struct Setup {
     std::shared_ptr<NativeSide> nativeSide = std::make_shared<NativeSide>();
     /// Receives each console line; standard output when empty.
     std::function<void(std::string_view)> console;
+    /// Sees every error that the frame loop catches, before the game's handler does.
+    ErrorHandler errorObserver;
 };
 
 /// The one process-wide object. It owns every service, which the functions `director()`, `files()`, `textures()` and

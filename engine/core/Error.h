@@ -29,7 +29,23 @@ template <class... Args>
 
 using ErrorHandler = std::function<void(const Error&)>;
 
-/// Without a handler an error is printed on the console.
+/// Takes caught errors to the game's handler. Without one, or when that fails in turn, they are printed on the console.
+class ErrorReporter {
+public:
+    /// The observer is the host's, and sees every error whatever the game does with it.
+    explicit ErrorReporter(ErrorHandler observer) : _observer(std::move(observer)) {}
+
+    void setHandler(ErrorHandler handler) { _handler = std::move(handler); }
+    void report(const Error& error) noexcept;
+
+private:
+    ErrorHandler _observer;
+    ErrorHandler _handler;
+    bool _reporting = false;
+};
+
+[[nodiscard]] ErrorReporter& errorReporter();
+
 void setErrorHandler(ErrorHandler handler);
 /// Hands the exception that is being caught to the error handler.
 void reportCurrentError() noexcept;

@@ -27,7 +27,6 @@ public:
     using Completion = std::function<void()>;
 
     MainQueue();
-    /// Waits for the work in hand and drops the rest.
     ~MainQueue();
 
     /// May be called from any thread. The owner is kept alive during the call.
@@ -37,7 +36,10 @@ public:
     void inBackground(Owner owner, std::function<Completion()> work);
     /// Whether background work is under way or a completion waits.
     [[nodiscard]] bool isBusy() const;
+    /// Calls what was posted before this call.
     void drain();
+    /// Waits for the work in hand and drops the rest, with all that comes later.
+    void close();
 
 private:
     struct State;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,9 +29,16 @@ public:
     /// A file that is missing or unreadable is an Error that names it.
     [[nodiscard]] std::string read(std::string_view path) const;
 
+    /// A relative path lies below the writable root.
     bool createFolder(const std::string& path);
     /// With all that is in it.
     bool removeFolder(const std::string& path);
+
+private:
+    std::string _packageRoot;
+    std::string _writablePath;
+    std::vector<std::string> _searchPaths;
+    mutable std::map<std::string, std::string, std::less<>> _resolved;
 };
 
 [[nodiscard]] Files& files();

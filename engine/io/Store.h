@@ -1,8 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace engine {
 
@@ -25,6 +27,18 @@ public:
 
     /// A failure is told on the console and leaves the earlier file whole.
     bool flush();
+
+private:
+    using Value = std::variant<bool, int, float, std::string>;
+
+    template <class T>
+    [[nodiscard]] const T* find(std::string_view key) const;
+    void set(std::string_view key, Value value);
+    void load();
+
+    std::filesystem::path _file;
+    std::map<std::string, Value, std::less<>> _values;
+    bool _changed = false;
 };
 
 [[nodiscard]] Store& store();

@@ -37,6 +37,15 @@ void Director::replaceScene(std::shared_ptr<Scene> scene, Duration fade) {
     deliverReports();
 }
 
+void Director::dropScenes() {
+    _fade.reset();
+    dismissOutgoing();
+    _outgoing = std::exchange(_scene, nullptr);
+    dismissOutgoing();
+    _reports.clear();
+    std::exchange(_dismissed, {}).clear();
+}
+
 void Director::startFade(Duration time) {
     _fadeProgress = 0;
     _fade =

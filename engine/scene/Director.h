@@ -28,6 +28,8 @@ public:
     void replaceScene(std::shared_ptr<Scene> scene, Duration fade = Duration::zero());
     /// Null before the first scene.
     [[nodiscard]] std::shared_ptr<Scene> runningScene() const { return _scene; }
+    /// Lets go of every scene without a node event, for the end of the application.
+    void dropScenes();
 
     /// Stops actions, animations and the scheduler. Input and background completions go on.
     void pause() { _runner.setPaused(true); }

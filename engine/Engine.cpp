@@ -1,0 +1,128 @@
+#include "engine/Engine.h"
+
+#include "engine/core/Console.h"
+#include "engine/core/MainQueue.h"
+#include "engine/core/Random.h"
+#include "engine/gfx/Font.h"
+#include "engine/gfx/FrameCache.h"
+#include "engine/gfx/Program.h"
+#include "engine/gfx/Renderer.h"
+#include "engine/io/Files.h"
+#include "engine/io/Store.h"
+#include "engine/runtime/Globals.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Events.h"
+#include "engine/scene/Input.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace engine {
+namespace {
+
+Engine::Services* current = nullptr;
+
+/// Makes the services reachable from before the first is built until after the last is gone.
+class Registration {
+public:
+    explicit Registration(Engine::Services* services) {
+        if (current)
+            fail("an engine is running already");
+        current = services;
+    }
+    Registration(const Registration&) = delete;
+    Registration& operator=(const Registration&) = delete;
+    ~Registration() { current = nullptr; }
+};
+
+Engine::Services& services() {
+    if (!current)
+        fail("no engine is running");
+    return *current;
+}
+
+} // namespace
+
+/// Each may use those above it, also while it is built or destroyed.
+struct Engine::Services {
+    explicit Services(Setup chosen) : setup(std::move(chosen)) {}
+
+    Setup setup;
+    Registration registration{this};
+    ErrorReporter errorReporter{setup.errorObserver};
+    Random rng;
+    MainQueue mainQueue;
+    Files files{setup.packageRoot, setup.writableRoot};
+    Store store{setup.writableRoot / "settings.json"};
+    Modules modules;
+    Globals globals;
+    ProgramCache programs;
+    TextureCache textures;
+    FrameCache frames;
+    FontCache fonts;
+    Renderer renderer;
+    Events events;
+    Scheduler scheduler;
+    Input input;
+    Director director{setup.frameSize};
+};
+
+Engine::Engine(Setup setup) : _services(std::make_unique<Services>(std::move(setup))) {}
+
+Engine::~Engine() {
+    // All that belongs to the game ends first, while every service is still there for its destructors.
+    mainQueue().close();
+    setErrorHandler({});
+    director().dropScenes();
+    globals().restore({});
+    modules().restore({});
+    _services->setup.nativeSide.reset();
+}
+
+void Engine::step(Duration elapsed) {
+    mainQueue().drain();
+    guarded([&] { director().step(std::clamp(elapsed, Duration::zero(), longestStep)); });
+}
+
+void Engine::draw(const Rect& viewport) {
+    renderer().setViewport(viewport);
+    guarded([] { director().draw(renderer()); });
+}
+
+void printLine(std::string_view line) {
+    if (current && current->setup.console) {
+        current->setup.console(line);
+        return;
+    }
+    // A console that has gone away is no reason to stop the game.
+    const auto text = fmt::format("{}\n", line);
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+}
+
+std::chrono::sys_seconds wallClock() {
+    return std::chrono::floor<std::chrono::seconds>(services().setup.wallClock());
+}
+
+// clang-format off
+Platform platform() { return services().setup.platform; }
+NativeSide& nativeSide() { return *services().setup.nativeSide; }
+ErrorReporter& errorReporter() { return services().errorReporter; }
+Random& rng() { return services().rng; }
+MainQueue& mainQueue() { return services().mainQueue; }
+Files& files() { return services().files; }
+Store& store() { return services().store; }
+Modules& modules() { return services().modules; }
+Globals& globals() { return services().globals; }
+ProgramCache& programs() { return services().programs; }
+TextureCache& textures() { return services().textures; }
+FrameCache& frames() { return services().frames; }
+FontCache& fonts() { return services().fonts; }
+Renderer& renderer() { return services().renderer; }
+Events& events() { return services().events; }
+Scheduler& scheduler() { return services().scheduler; }
+Input& input() { return services().input; }
+Director& director() { return services().director; }
+// clang-format on
+
+} // namespace engine

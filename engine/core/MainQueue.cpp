@@ -1,0 +1,110 @@
+#include "engine/core/MainQueue.h"
+
+#include "engine/core/Error.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace engine {
+namespace {
+
+constexpr std::size_t mostWorkers = 3;
+
+struct Job {
+    Owner owner;
+    std::function<MainQueue::Completion()> work;
+    MainQueue::Completion completion;
+
+    void run() noexcept {
+        try {
+            if (!owner.expired())
+                completion = work();
+        } catch (...) {
+            completion = [error = std::current_exception()] { std::rethrow_exception(error); };
+        }
+    }
+};
+
+/// A job is handed on by pointer, so that what its functions captured is only ever destroyed on the main thread.
+using Jobs = std::deque<std::unique_ptr<Job>>;
+
+} // namespace
+
+struct MainQueue::State {
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    Jobs waiting;
+    Jobs finished;
+    std::size_t working = 0;
+    bool closed = false;
+    std::vector<std::jthread> workers;
+
+    void serve(const std::stop_token& stop) {
+        std::unique_lock lock(mutex);
+        while (wake.wait(lock, stop, [this] { return !waiting.empty() && !closed; })) {
+            auto job = std::move(waiting.front());
+            waiting.pop_front();
+            ++working;
+            lock.unlock();
+            job->run();
+            lock.lock();
+            --working;
+            finished.push_back(std::move(job));
+        }
+    }
+
+    Jobs take(Jobs& jobs) {
+        const std::scoped_lock lock(mutex);
+        return std::exchange(jobs, {});
+    }
+};
+
+MainQueue::MainQueue() : _state(std::make_unique<State>()) {}
+
+MainQueue::~MainQueue() {
+    close();
+}
+
+void MainQueue::post(Owner owner, Completion completion) {
+    const std::scoped_lock lock(_state->mutex);
+    if (!_state->closed)
+        _state->finished.push_back(std::make_unique<Job>(std::move(owner), nullptr, std::move(completion)));
+}
+
+void MainQueue::inBackground(Owner owner, std::function<Completion()> work) {
+    auto& state = *_state;
+    const std::scoped_lock lock(state.mutex);
+    if (state.closed)
+        return;
+    state.waiting.push_back(std::make_unique<Job>(std::move(owner), std::move(work)));
+    if (state.workers.size() < std::min(state.waiting.size() + state.working, mostWorkers))
+        state.workers.emplace_back([&state](const std::stop_token& stop) { state.serve(stop); });
+    state.wake.notify_one();
+}
+
+bool MainQueue::isBusy() const {
+    const std::scoped_lock lock(_state->mutex);
+    return _state->working > 0 || !_state->waiting.empty() || !_state->finished.empty();
+}
+
+void MainQueue::drain() {
+    for (const auto& job : _state->take(_state->finished))
+        if (const auto owner = job->owner.lock(); owner && job->completion)
+            guarded(job->completion);
+}
+
+void MainQueue::close() {
+    {
+        const std::scoped_lock lock(_state->mutex);
+        _state->closed = true;
+    }
+    _state->workers.clear();
+    _state->take(_state->waiting);
+    _state->take(_state->finished);
+}
+
+} // namespace engine

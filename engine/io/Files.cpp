@@ -1,0 +1,119 @@
+#include "engine/io/Files.h"
+
+#include "engine/core/Error.h"
+#include "engine/io/PendingFile.h"
+
+#include <cerrno>
+#include <fstream>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string asFolder(const fs::path& path) {
+    return (fs::absolute(path) / "").lexically_normal().string();
+}
+
+bool isFile(const fs::path& path) {
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored);
+}
+
+std::error_code lastError() {
+    return {errno != 0 ? errno : EIO, std::generic_category()};
+}
+
+} // namespace
+
+Files::Files(const fs::path& packageRoot, const fs::path& writableRoot)
+    : _packageRoot(asFolder(packageRoot)), _writablePath(asFolder(writableRoot)) {
+    setSearchPaths({"", "res"});
+    createFolder(_writablePath);
+}
+
+const std::string& Files::writablePath() const {
+    return _writablePath;
+}
+
+void Files::setSearchPaths(const std::vector<std::string>& paths) {
+    std::vector<std::string> folders;
+    for (const auto& path : paths)
+        folders.push_back(asFolder(fs::path(_packageRoot) / path));
+    _searchPaths = std::move(folders);
+    forgetResolvedPaths();
+}
+
+const std::vector<std::string>& Files::searchPaths() const {
+    return _searchPaths;
+}
+
+void Files::forgetResolvedPaths() {
+    _resolved.clear();
+}
+
+std::optional<std::string> Files::fullPath(std::string_view path) const {
+    if (path.starts_with('/'))
+        return isFile(path) ? std::optional<std::string>(path) : std::nullopt;
+    if (const auto known = _resolved.find(path); known != _resolved.end())
+        return known->second;
+    for (const auto& folder : _searchPaths)
+        if (const auto file = (fs::path(folder) / path).lexically_normal(); isFile(file))
+            return _resolved.emplace(path, file.string()).first->second;
+    return std::nullopt;
+}
+
+std::string Files::read(std::string_view path) const {
+    const auto file = fullPath(path);
+    if (!file)
+        fail("{}: no such file", path);
+    return readFile(*file);
+}
+
+bool Files::createFolder(const std::string& path) {
+    std::error_code error;
+    fs::create_directories(fs::path(_writablePath) / path, error);
+    return !error;
+}
+
+bool Files::removeFolder(const std::string& path) {
+    if (path.empty())
+        return false;
+    forgetResolvedPaths();
+    std::error_code error;
+    fs::remove_all(fs::path(_writablePath) / path, error);
+    return !error;
+}
+
+std::string readFile(const fs::path& path) {
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    if (error)
+        fail("{}: {}", path.string(), error.message());
+    std::string bytes(size, '\0');
+    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes)))
+        fail("{}: {}", path.string(), lastError().message());
+    return bytes;
+}
+
+std::error_code replaceFile(const fs::path& path, std::string_view bytes, Access access) {
+    PendingFile file(path);
+    file.write(bytes);
+    auto error = file.commit();
+    if (!error && access == Access::Everyone)
+        fs::permissions(path, fs::perms::group_read | fs::perms::others_read, fs::perm_options::add, error);
+    return error;
+}
+
+std::error_code appendToFile(const fs::path& path, std::string_view bytes) {
+    std::ofstream file(path, std::ios::binary | std::ios::app);
+    file << bytes;
+    file.close();
+    return file ? std::error_code() : lastError();
+}
+
+std::string besidePath(std::string_view file, std::string_view relative) {
+    return (fs::path(file).parent_path() / relative).lexically_normal().string();
+}
+
+} // namespace engine
