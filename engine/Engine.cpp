@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Console.h"
 #include "engine/core/MainQueue.h"
 #include "engine/core/Random.h"
@@ -9,6 +10,8 @@
 #include "engine/gfx/Renderer.h"
 #include "engine/io/Files.h"
 #include "engine/io/Store.h"
+#include "engine/net/Http.h"
+#include "engine/net/WebSocket.h"
 #include "engine/runtime/Globals.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Events.h"
@@ -54,6 +57,9 @@ struct Engine::Services {
     MainQueue mainQueue;
     Files files{setup.packageRoot, setup.writableRoot};
     Store store{setup.writableRoot / "settings.json"};
+    Audio audio{setup.soundObserver};
+    Http http;
+    WebSockets webSockets;
     Modules modules;
     Globals globals;
     ProgramCache programs;
@@ -80,6 +86,8 @@ Engine::~Engine() {
 }
 
 void Engine::step(Duration elapsed) {
+    // A scene that a click has replaced must be gone before a completion can find it.
+    director().releaseDismissed();
     mainQueue().drain();
     guarded([&] { director().step(std::clamp(elapsed, Duration::zero(), longestStep)); });
 }
@@ -112,6 +120,9 @@ Random& rng() { return services().rng; }
 MainQueue& mainQueue() { return services().mainQueue; }
 Files& files() { return services().files; }
 Store& store() { return services().store; }
+Audio& audio() { return services().audio; }
+Http& http() { return services().http; }
+WebSockets& webSockets() { return services().webSockets; }
 Modules& modules() { return services().modules; }
 Globals& globals() { return services().globals; }
 ProgramCache& programs() { return services().programs; }

@@ -23,6 +23,8 @@ struct Setup {
     std::function<void(std::string_view)> console;
     /// Sees every error that the frame loop catches, before the game's handler does.
     ErrorHandler errorObserver;
+    /// Hears of every sound file that is asked to play.
+    std::function<void(std::string_view path)> soundObserver;
 };
 
 /// The one process-wide object. It owns every service, which the functions `director()`, `files()`, `textures()` and

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -9,17 +14,45 @@ enum class AudioId : int { None = 0 };
 
 enum class Playback { Once, Looped };
 
-/// Plays sound files, each decoded at its first use. Without a sound device everything works, silently.
+/// Plays sounds, opening the device when the first is asked for. An effect is decoded at its first use and kept. A
+/// loop is decoded in the background, which makes its join exact and its start no burden on a frame, and only the
+/// latest is kept. Without a sound device everything works, silently.
 class Audio {
 public:
-    /// A file that cannot be played is told on the console and answers None.
+    static constexpr int sampleRate = 44100;
+
+    struct Playing {
+        AudioId id;
+        std::string path;
+        Playback playback;
+        float volume = 1;
+    };
+
+    /// The observer is the host's, and hears of every file that is asked for.
+    explicit Audio(std::function<void(std::string_view path)> observer);
+    ~Audio();
+
+    /// A file that cannot be played is told on the console.
     AudioId play(std::string_view path, Playback playback = Playback::Once);
+    /// Stereo at `sampleRate`, left and right in turn.
+    AudioId playSamples(std::vector<std::int16_t> samples);
     void stop(AudioId id);
     void resume(AudioId id);
     /// 0 to 1.
     void setVolume(AudioId id, float volume);
     /// Stops every sound and drops what was decoded.
     void uncacheAll();
+
+    /// The oldest first.
+    [[nodiscard]] std::vector<Playing> playing();
+
+private:
+    class Mixer;
+
+    [[nodiscard]] Mixer& mixer();
+
+    std::function<void(std::string_view)> _observer;
+    std::unique_ptr<Mixer> _mixer;
 };
 
 [[nodiscard]] Audio& audio();

@@ -92,6 +92,9 @@ bool MainQueue::isBusy() const {
 }
 
 void MainQueue::drain() {
+    // Even an empty deque allocates.
+    if (const std::scoped_lock lock(_state->mutex); _state->finished.empty())
+        return;
     for (const auto& job : _state->take(_state->finished))
         if (const auto owner = job->owner.lock(); owner && job->completion)
             guarded(job->completion);

@@ -43,6 +43,10 @@ void Director::dropScenes() {
     _outgoing = std::exchange(_scene, nullptr);
     dismissOutgoing();
     _reports.clear();
+    releaseDismissed();
+}
+
+void Director::releaseDismissed() {
     std::exchange(_dismissed, {}).clear();
 }
 
@@ -83,7 +87,7 @@ void Director::deliverReports() {
 
 void Director::step(Duration elapsed) {
     _runner.step(elapsed);
-    std::exchange(_dismissed, {}).clear();
+    releaseDismissed();
 }
 
 void Director::draw(Renderer& renderer) {

@@ -30,6 +30,8 @@ public:
     [[nodiscard]] std::shared_ptr<Scene> runningScene() const { return _scene; }
     /// Lets go of every scene without a node event, for the end of the application.
     void dropScenes();
+    /// Lets go of the scenes that were replaced, once no callback of theirs is under way.
+    void releaseDismissed();
 
     /// Stops actions, animations and the scheduler. Input and background completions go on.
     void pause() { _runner.setPaused(true); }

@@ -60,6 +60,8 @@ private:
     std::shared_ptr<Map> nodeMap;
     ActionHandle _boardStart;
     ActionHandle _videoOffer;
+    /// The alarm clock finishes each shake, and starts another while this holds.
+    bool _isLastSeconds = false;
     ActionHandle _shake;
 
     std::shared_ptr<Sprite> _background;

@@ -203,9 +203,14 @@ void SceneBattle::setButtonSound(bool on) {
 void SceneBattle::setCountdown(Duration left) {
     const auto shown = std::chrono::floor<std::chrono::seconds>(left);
     _countdownLabel->setText(std::to_string(shown.count()));
-    if (shown <= 5s && !_shake.isRunning())
-        _shake = _alarmClock->run(
-            sequence(rotateBy(70ms, -30), rotateBy(70ms, 60), rotateBy(70ms, -60), rotateBy(70ms, 30), wait(400ms)));
+    _isLastSeconds = shown <= 5s && left > 0s;
+    if (shown > 5s || _shake.isRunning())
+        return;
+    _shake = _alarmClock->run(repeatForever(
+        sequence(rotateBy(70ms, -30), rotateBy(70ms, 60), rotateBy(70ms, -60), rotateBy(70ms, 30), after(400ms, [this] {
+                     if (!_isLastSeconds)
+                         _shake.stop();
+                 }))));
 }
 
 void SceneBattle::setCorrect(int count, int total) {

@@ -6,6 +6,8 @@
 #include "src/Scene/SceneBattle/Map.h"
 #include "src/Scene/SceneBattle/SpineCache.h"
 
+#include <glm/common.hpp>
+
 #include <algorithm>
 
 namespace brenvale {
@@ -21,6 +23,9 @@ void Train::ctor() {
     setGridColor(idx);
     setDirection(direction);
     move();
+
+    const auto stride = [this](float progress) { setPosition(glm::mix(_from, _to, progress) + cornerToCenter); };
+    _journey = run(repeatForever(sequence(tween(1s, {}, stride), call([this] { arrive(); }))));
 }
 
 std::string Train::skeletonPath(std::string_view kind, Direction heading) {
@@ -54,24 +59,24 @@ void Train::setAction(std::string_view name, Loop loop) {
 }
 
 void Train::move() {
-    const auto from = Map::getPositionAt(point);
+    _from = Map::getPositionAt(point);
     point = point.neighbour(direction);
-    const auto to = Map::getPositionAt(point);
+    _to = Map::getPositionAt(point);
     // In front of whatever stands in either cell.
-    setZ(std::max(Map::getLocalZOrder(from), Map::getLocalZOrder(to)) + 1);
-    run(sequence(moveTo(1s, to + cornerToCenter), call([this] { arrive(); })));
+    setZ(std::max(Map::getLocalZOrder(_from), Map::getLocalZOrder(_to)) + 1);
 }
 
 void Train::arrive() {
     const Piece* piece = map.getRailwayObjAt(point);
+    if (const auto heading = piece ? piece->getToDirection(direction) : std::nullopt) {
+        setDirection(*heading);
+        return move();
+    }
+    _journey.stop();
     if (piece && piece->isDestination())
-        return map.destinationHandle(*this, static_cast<const GridEnd&>(*piece));
-
-    const auto heading = piece ? piece->getToDirection(direction) : std::nullopt;
-    if (!heading)
-        return map.wrongArrival(*this);
-    setDirection(*heading);
-    move();
+        map.destinationHandle(*this, static_cast<const GridEnd&>(*piece));
+    else
+        map.wrongArrival(*this);
 }
 
 void Train::playDestination(bool correct) {

@@ -37,6 +37,7 @@ private:
     void setGridColor(int color);
     void setDirection(Direction heading);
     void setAction(std::string_view name, Loop loop);
+    /// Sets out for the next cell.
     void move();
     void arrive();
     void figureEvent(const SkeletonEvent& event);
@@ -46,6 +47,10 @@ private:
     Cell point;
     Direction direction;
     Figures skeletonNode;
+    ActionHandle _journey;
+    /// The corners of the two cells of the present step.
+    Vec2 _from{};
+    Vec2 _to{};
 };
 
 } // namespace brenvale

@@ -1,0 +1,69 @@
+#include "engine/audio/Audio.h"
+#include "engine/core/MainQueue.h"
+#include "engine/io/Files.h"
+#include "tests/support/EngineTest.h"
+
+#include <cstdlib>
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::Field;
+using testing::IsEmpty;
+
+struct Sounds : EngineTest {
+    void finishDecoding() {
+        waitUntil([] { return !mainQueue().isBusy(); });
+    }
+};
+
+TEST_F(Sounds, AnEffectEndsByItselfAndALoopWhenItIsStopped) {
+    const auto loop = audio().play("sound/test.mp3", Playback::Looped);
+    const auto effect = audio().play("sound/button.mp3");
+    audio().setVolume(loop, 0.25f);
+    finishDecoding();
+    waitUntil([] { return audio().playing().size() == 1; }, 0s);
+    audio().stop(effect);
+    EXPECT_THAT(audio().playing(), ElementsAre(Field(&Audio::Playing::volume, 0.25f)));
+
+    audio().stop(loop);
+    audio().resume(loop);
+    EXPECT_THAT(audio().playing(), IsEmpty());
+}
+
+TEST_F(Sounds, ALoopThatIsDroppedWhileItDecodesNeverStarts) {
+    audio().stop(audio().play("sound/test.mp3", Playback::Looped));
+    audio().play("sound/bg1.mp3", Playback::Looped);
+    audio().uncacheAll();
+    finishDecoding();
+    EXPECT_THAT(audio().playing(), IsEmpty());
+}
+
+TEST_F(Sounds, ReachTheDevice) {
+    const auto output = dataDir / "output.raw";
+    setenv("SDL_AUDIODRIVER", "disk", true);
+    setenv("SDL_DISKAUDIOFILE", output.c_str(), true);
+    audio().playSamples(std::vector<std::int16_t>(2000, 0x2121));
+    waitUntil([] { return audio().playing().empty(); }, 0s);
+    restart();
+    EXPECT_EQ(std::ranges::count(readFile(output), '\x21'), 4000);
+}
+
+TEST_F(Sounds, ABadFileOrAMissingDeviceIsOnlySilence) {
+    writeFile("res/noise.mp3", "not a sound");
+    for (const auto* path : {"noise.mp3", "nothing.mp3"})
+        for (const auto playback : {Playback::Once, Playback::Looped})
+            audio().play(path, playback);
+    finishDecoding();
+    EXPECT_EQ(timesPrinted("cannot play"), 4);
+    EXPECT_THAT(audio().playing(), IsEmpty());
+
+    setenv("SDL_AUDIODRIVER", "none-such", true);
+    restart();
+    EXPECT_EQ(audio().play("sound/button.mp3"), AudioId::None);
+    EXPECT_TRUE(printed("no sound"));
+}
+
+} // namespace
+} // namespace engine

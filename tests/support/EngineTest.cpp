@@ -1,0 +1,123 @@
+#include "tests/support/EngineTest.h"
+
+#include "engine/core/MainQueue.h"
+#include "engine/io/Files.h"
+
+#include <glm/common.hpp>
+
+#include <algorithm>
+#include <cstdlib>
+#include <thread>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path freshFolder() {
+    auto pattern = (fs::temp_directory_path() / "brenvale-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        fail("cannot make a data folder");
+    return pattern;
+}
+
+} // namespace
+
+EngineTest::EngineTest() : dataDir(freshFolder()) {
+    setenv("SDL_VIDEODRIVER", "offscreen", true);
+    setenv("SDL_AUDIODRIVER", "dummy", true);
+    // Tests run side by side, so each draws on its own thread alone.
+    setenv("LP_NUM_THREADS", "0", true);
+    setup.packageRoot = PACKAGE_DIR;
+    setup.writableRoot = dataDir;
+    setup.wallClock = [this] { return now; };
+    setup.console = [this](std::string_view line) { console.emplace_back(line); };
+    setup.errorObserver = [this](const Error& error) { _errors.emplace_back(error.what()); };
+    setup.soundObserver = [this](std::string_view path) { sounds.emplace_back(path); };
+    restart();
+}
+
+EngineTest::~EngineTest() {
+    stop();
+    EXPECT_THAT(_errors, testing::IsEmpty());
+    std::error_code ignored;
+    fs::remove_all(dataDir, ignored);
+}
+
+void EngineTest::restart() {
+    stop();
+    if (!_window || _window->drawableSize() != setup.frameSize)
+        _window.emplace("test", setup.frameSize);
+    _engine.emplace(setup);
+    const auto& writable = files().writablePath();
+    files().setSearchPaths({writable, writable + "src/", writable + "res/", "", "src/", "res/"});
+}
+
+void EngineTest::play(Duration time, Duration step) {
+    for (; time > 0s; time -= step)
+        frame(std::min(time, step));
+}
+
+bool EngineTest::waitUntil(const std::function<bool()>& condition, Duration mostGameTime) {
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ADD_FAILURE() << "waited in vain; errors so far: " << testing::PrintToString(_errors);
+            return false;
+        }
+        const bool waitsForOthers = mainQueue().isBusy() || mostGameTime < frameTime;
+        const Duration elapsed = waitsForOthers ? 0s : frameTime;
+        mostGameTime -= elapsed;
+        if (waitsForOthers)
+            std::this_thread::sleep_for(200us);
+        frame(elapsed);
+    }
+    return true;
+}
+
+void EngineTest::tap(Vec2 point) {
+    input().touchBegan(0, point);
+    input().touchEnded(0, point);
+}
+
+void EngineTest::drag(Vec2 from, Vec2 to, int moves) {
+    input().touchBegan(0, from);
+    for (int move = 1; move <= moves; ++move) {
+        input().touchMoved(0, from + (to - from) * static_cast<float>(move) / static_cast<float>(moves));
+        frame();
+    }
+    input().touchEnded(0, to);
+}
+
+Image EngineTest::draw() {
+    _engine->draw({{}, setup.frameSize});
+    return _window->readPixels();
+}
+
+Color EngineTest::pixel(Vec2 point) {
+    const Image image = draw();
+    const glm::ivec2 place = point / visibleSize() * setup.frameSize;
+    return image.at(place.x, image.height - 1 - place.y);
+}
+
+std::string EngineTest::writeFile(const std::string& path, std::string_view bytes) {
+    const auto file = dataDir / path;
+    fs::create_directories(file.parent_path());
+    EXPECT_FALSE(replaceFile(file, bytes));
+    files().forgetResolvedPaths();
+    return file.string();
+}
+
+void EngineTest::useFixtures(const std::string& folder) {
+    fs::copy(fs::path(FIXTURES_DIR) / folder, dataDir / "res",
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    files().forgetResolvedPaths();
+}
+
+int EngineTest::timesPrinted(std::string_view text) const {
+    return static_cast<int>(
+        std::ranges::count_if(console, [&](const auto& line) { return line.find(text) != line.npos; }));
+}
+
+} // namespace engine
