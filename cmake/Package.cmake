@@ -1,5 +1,6 @@
 # Stages what the game loads in package/, beside the executable.
 set(PACKAGE_DIR ${CMAKE_BINARY_DIR}/package)
+set(INSTALL_DIR lib/brenvale)
 
 find_file(GAME_FONT wqy-microhei.ttc PATHS /usr/share/fonts/truetype/wqy REQUIRED)
 find_program(PROTOC protoc REQUIRED)

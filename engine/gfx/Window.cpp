@@ -144,6 +144,12 @@ Vec2 Window::drawableSize() const {
     return _native->drawableSize();
 }
 
+Duration Window::refreshInterval() const {
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(_native->window.get()), &mode);
+    return Duration(1s) / (mode.refresh_rate > 0 ? mode.refresh_rate : 60);
+}
+
 void Window::swap() {
     SDL_GL_SwapWindow(_native->window.get());
 }
@@ -168,6 +174,10 @@ std::optional<WindowEvent> Window::pollEvent() {
 std::optional<WindowEvent> Window::waitEvent(Duration timeout) {
     SDL_WaitEventTimeout(nullptr, static_cast<int>(std::max(timeout, 0ns) / 1ms));
     return pollEvent();
+}
+
+bool openInBrowser(const std::string& url) {
+    return SDL_OpenURL(url.c_str()) == 0;
 }
 
 Rect letterbox(Vec2 frameSize, Vec2 windowSize) {

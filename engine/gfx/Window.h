@@ -39,6 +39,8 @@ public:
 
     /// In pixels.
     [[nodiscard]] Vec2 drawableSize() const;
+    /// The time between two pictures of its screen.
+    [[nodiscard]] Duration refreshInterval() const;
     /// Shows what was drawn. It waits for the screen only where the driver can.
     void swap();
     /// What was drawn since the last swap.
@@ -52,6 +54,8 @@ private:
     struct Native;
     std::unique_ptr<Native> _native;
 };
+
+bool openInBrowser(const std::string& url);
 
 /// The largest rectangle of the frame's shape in the middle of a window, in whole pixels.
 [[nodiscard]] Rect letterbox(Vec2 frameSize, Vec2 windowSize);

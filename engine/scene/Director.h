@@ -28,6 +28,7 @@ public:
     void replaceScene(std::shared_ptr<Scene> scene, Duration fade = Duration::zero());
     /// Null before the first scene.
     [[nodiscard]] std::shared_ptr<Scene> runningScene() const { return _scene; }
+    [[nodiscard]] bool isFading() const { return _fade != nullptr; }
     /// Lets go of every scene without a node event, for the end of the application.
     void dropScenes();
     /// Lets go of the scenes that were replaced, once no callback of theirs is under way.

@@ -1,0 +1,42 @@
+MAKEFLAGS += --no-print-directory
+PRESET ?= release
+BUILD := build/$(PRESET)
+SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.h' '*.cpp')
+
+.PHONY: run game test bench content format check-format
+
+# ARGS="--size 1024x768" passes options on.
+run: game
+	$(BUILD)/brenvale $(ARGS)
+
+game:
+	@tools/install-packages game
+	@test -f $(BUILD)/build.ninja || cmake --preset $(PRESET) -DBUILD_TESTING=OFF
+	@cmake --build --preset $(PRESET) --target brenvale
+
+# PRESET=sanitize runs the same tests under ASan and UBSan.
+test: everything
+	ctest --test-dir $(BUILD) --parallel $(shell nproc) --output-on-failure --no-tests=error
+
+bench: everything
+	$(BUILD)/brenvale_bench
+
+.PHONY: everything
+everything:
+	@tools/install-packages game tests
+	@grep -qs '^BUILD_TESTING:BOOL=ON' $(BUILD)/CMakeCache.txt && test -f $(BUILD)/build.ninja || \
+		cmake --preset $(PRESET) -DBUILD_TESTING=ON
+	@cmake --build --preset $(PRESET)
+
+# ONLY="board screens" bakes just those steps.
+content:
+	@tools/install-packages game content
+	/usr/bin/python3 content/bake.py $(ONLY)
+
+format:
+	@tools/install-packages format
+	@clang-format -i $(SOURCES)
+
+check-format:
+	@tools/install-packages format
+	@clang-format --dry-run --Werror $(SOURCES)

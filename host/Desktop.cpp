@@ -1,0 +1,89 @@
+#include "host/Desktop.h"
+
+#include "engine/scene/Director.h"
+#include "engine/scene/Input.h"
+#include "src/Main.h"
+#include "src/Manager/SceneManager.h"
+
+#include <thread>
+#include <utility>
+
+namespace host {
+
+using namespace engine;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct DesktopSide : NativeSide {
+    bool openUrl(const std::string& url) override { return openInBrowser(url); }
+};
+
+Setup onDesktop(Setup setup) {
+    setup.platform = Platform::Linux;
+    setup.nativeSide = std::make_shared<DesktopSide>();
+    return setup;
+}
+
+} // namespace
+
+Desktop::Desktop(Setup setup, std::optional<std::string> firstScene)
+    : _window("Brenvale", setup.frameSize), _engine(onDesktop(std::move(setup))), _firstScene(std::move(firstScene)) {}
+
+void Desktop::run() {
+    brenvale::launch();
+    auto lastFrame = Clock::now();
+    while (!director().hasEnded()) {
+        if (const auto event = _minimised ? _window.waitEvent(250ms) : _window.pollEvent()) {
+            std::visit([this](const auto& kind) { handle(kind); }, *event);
+        } else if (!_minimised) {
+            const auto now = Clock::now();
+            frame(now - std::exchange(lastFrame, now));
+            // A little short of the screen's rhythm, so that where swapping waits for the screen it still sets the
+            // pace.
+            std::this_thread::sleep_until(now + _window.refreshInterval() - 500us);
+        }
+    }
+}
+
+void Desktop::frame(Duration elapsed) {
+    _engine.step(elapsed);
+    guarded([this] { openFirstScene(); });
+    _engine.draw(viewport());
+    _window.swap();
+}
+
+void Desktop::openFirstScene() {
+    if (!_firstScene || director().isFading())
+        return;
+    if (const auto scenes = brenvale::sceneManager.find(); scenes && !scenes->islocking())
+        scenes->open(*std::exchange(_firstScene, std::nullopt));
+}
+
+void Desktop::handle(const PointerEvent& pointer) {
+    const Rect area = viewport();
+    const Vec2 point = (pointer.position - area.origin) / area.size * visibleSize();
+    switch (pointer.phase) {
+    case PointerEvent::Phase::Down: return input().touchBegan(pointer.id, point);
+    case PointerEvent::Phase::Moved: return input().touchMoved(pointer.id, point);
+    case PointerEvent::Phase::Up: return input().touchEnded(pointer.id, point);
+    }
+}
+
+void Desktop::handle(KeyRelease key) {
+    input().keyReleased(key == KeyRelease::Escape ? Key::Back : Key::Menu);
+}
+
+void Desktop::handle(WindowChange change) {
+    if (change == WindowChange::Closed)
+        return director().end();
+    _minimised = change == WindowChange::Minimised;
+    guarded(_minimised ? brenvale::applicationDidEnterBackground : brenvale::applicationWillEnterForeground);
+}
+
+Rect Desktop::viewport() const {
+    return letterbox(director().frameSize(), _window.drawableSize());
+}
+
+} // namespace host

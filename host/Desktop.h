@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/gfx/Window.h"
+
+namespace host {
+
+/// The game in a desktop window, where the mouse is a finger and a few keys stand in for a phone's.
+class Desktop {
+public:
+    /// `firstScene` opens as soon as start-up's battle has.
+    Desktop(engine::Setup setup, std::optional<std::string> firstScene);
+
+    /// Until the window is closed or the game ends.
+    void run();
+
+private:
+    void frame(engine::Duration elapsed);
+    void openFirstScene();
+    void handle(const engine::PointerEvent& pointer);
+    void handle(engine::KeyRelease key);
+    void handle(engine::WindowChange change);
+    [[nodiscard]] engine::Rect viewport() const;
+
+    engine::Window _window;
+    engine::Engine _engine;
+    std::optional<std::string> _firstScene;
+    bool _minimised = false;
+};
+
+} // namespace host
