@@ -13,6 +13,10 @@ void Director::fitToWidth(float designWidth) {
     _visibleSize = {designWidth, designWidth * _frameSize.y / _frameSize.x};
 }
 
+void Director::setDisplayStats(bool shown) {
+    _stats = shown ? std::optional(FrameStats()) : std::nullopt;
+}
+
 void Director::replaceScene(std::shared_ptr<Scene> scene, Duration fade) {
     if (!scene)
         fail("there is no scene to show");
@@ -98,6 +102,8 @@ void Director::draw(Renderer& renderer) {
         veil.a = static_cast<std::uint8_t>(255 * (1 - std::abs(2 * _fadeProgress - 1)));
         renderer.fill({{}, _visibleSize}, {}, veil);
     }
+    if (_stats)
+        guarded([&] { _stats->draw(renderer); });
     renderer.end();
 }
 

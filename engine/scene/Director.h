@@ -2,6 +2,7 @@
 
 #include "engine/scene/ActionRunner.h"
 #include "engine/scene/DrawList.h"
+#include "engine/scene/FrameStats.h"
 #include "engine/scene/Scene.h"
 
 #include <deque>
@@ -20,7 +21,7 @@ public:
     /// What shows where nothing is drawn, and what a fade passes through.
     void setBackdrop(Color color) { _backdrop = color; }
     /// Shows the frame rate and the draw calls in a corner.
-    void setDisplayStats(bool shown) { _displaysStats = shown; }
+    void setDisplayStats(bool shown);
 
     /// The scene enters at once and is the running one from then on. The old one shows for the first half of the
     /// fade, without input, and its actions go on until the fade ends. A fade that is cut short by another never
@@ -62,7 +63,7 @@ private:
     Vec2 _frameSize;
     Vec2 _visibleSize;
     Color _backdrop = black;
-    bool _displaysStats = false;
+    std::optional<FrameStats> _stats;
     bool _ended = false;
     ActionRunner _runner;
     DrawList _drawList;
