@@ -77,6 +77,8 @@ Engine::Engine(Setup setup) : _services(std::make_unique<Services>(std::move(set
 
 Engine::~Engine() {
     // All that belongs to the game ends first, while every service is still there for its destructors.
+    http().close();
+    webSockets().close();
     mainQueue().close();
     setErrorHandler({});
     director().dropScenes();

@@ -40,8 +40,8 @@ void launch(BuildOptions options) {
         std::vector<std::string>{writable, writable + "src/", writable + "res/", "", "src/", "res/"});
     files().setSearchPaths(*SAVE_SEARCH_PATHS);
 
-    require<Data::ServerTime>();
     require<Log>();
+    require<Data::ServerTime>();
     require<BuildOptions>(std::move(options));
     if (!deb.find())
         deb.assign(std::function<void()>([] {}));

@@ -237,4 +237,8 @@ void Http::send(HttpRequest request, Owner owner, Done done, Progress progress) 
     _worker->add(std::move(request), std::make_shared<Caller>(std::move(owner), std::move(done), std::move(progress)));
 }
 
+void Http::close() {
+    _worker.reset();
+}
+
 } // namespace engine

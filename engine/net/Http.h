@@ -55,6 +55,8 @@ public:
 
     /// A header that does not fit in its line is an Error.
     void send(HttpRequest request, Owner owner, Done done, Progress progress = {});
+    /// Abandons every request and ends the thread.
+    void close();
 
 private:
     class Worker;

@@ -253,6 +253,15 @@ private:
 WebSockets::WebSockets() = default;
 WebSockets::~WebSockets() = default;
 
+void WebSockets::close() {
+    _worker.reset();
+}
+
+void WebSockets::wake() {
+    if (_worker)
+        _worker->wake();
+}
+
 WebSocket::WebSocket(std::string url, Owner owner, Handlers handlers)
     : _channel(std::make_shared<Channel>(std::move(url), std::move(owner), std::move(handlers))) {
     auto& worker = webSockets()._worker;
@@ -263,7 +272,7 @@ WebSocket::WebSocket(std::string url, Owner owner, Handlers handlers)
 
 WebSocket::~WebSocket() {
     _channel->closing = true;
-    webSockets()._worker->wake();
+    webSockets().wake();
 }
 
 void WebSocket::sendText(std::string bytes) {
@@ -271,7 +280,7 @@ void WebSocket::sendText(std::string bytes) {
         const std::scoped_lock lock(_channel->mutex);
         _channel->outbox.push_back(std::move(bytes));
     }
-    webSockets()._worker->wake();
+    webSockets().wake();
 }
 
 } // namespace engine

@@ -44,9 +44,15 @@ public:
     WebSockets();
     ~WebSockets();
 
+    /// Drops every connection and ends the thread.
+    void close();
+
 private:
     friend WebSocket;
     class Worker;
+
+    void wake();
+
     std::unique_ptr<Worker> _worker;
 };
 

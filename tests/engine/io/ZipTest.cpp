@@ -1,0 +1,90 @@
+#include "engine/io/Zip.h"
+
+#include "engine/core/Error.h"
+#include "engine/io/Files.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/ZipArchive.h"
+
+#include <map>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using support::zipArchive;
+
+class Zip : public EngineTest {
+protected:
+    using Listing = std::map<std::string, std::string>;
+
+    Zip() {
+        writeFile("world/root/res/old.txt", "old");
+        writeFile("world/root/res/kept.txt", "kept");
+    }
+
+    void unpack(std::string_view archive, bool cancelled = false) {
+        unzip(writeFile("package.zip", archive), world / "root/", [=] { return cancelled; });
+    }
+
+    /// Every path in and beside the destination, with the contents of the files.
+    [[nodiscard]] Listing listing() const {
+        Listing listing;
+        for (const auto& entry : fs::recursive_directory_iterator(world))
+            listing[entry.path().lexically_relative(world)] = entry.is_regular_file() ? readFile(entry) : "";
+        return listing;
+    }
+
+    const fs::path world = dataDir / "world";
+};
+
+TEST_F(Zip, UnpacksOverWhatIsThere) {
+    unpack(
+        zipArchive({{"res/"}, {"res/old.txt", "new"}, {"./src/a/b.lua", "first"}, {"src/a/b.lua", "b"}, {"src/none"}}));
+    EXPECT_EQ(listing(), (Listing{{"root", ""},
+                                  {"root/res", ""},
+                                  {"root/res/kept.txt", "kept"},
+                                  {"root/res/old.txt", "new"},
+                                  {"root/src", ""},
+                                  {"root/src/a", ""},
+                                  {"root/src/a/b.lua", "b"},
+                                  {"root/src/none", ""}}));
+}
+
+TEST_F(Zip, AHostileOrDamagedArchiveChangesNothing) {
+    fs::create_directory_symlink(world, world / "root/link");
+    const auto after = [](support::ZipEntry last) {
+        return zipArchive({{"res/old.txt", "new"}, {"src/deep/new.txt", "new"}, last});
+    };
+    const auto sound = after({"res/last.txt", "checked"});
+    auto altered = sound;
+    altered[altered.find("checked")] = 'C';
+
+    const std::pair<std::string, std::string> cases[] = {
+        {after({"../escaped", "x"}), "outside the folder"},
+        {after({"res/../../escaped", "x"}), "outside the folder"},
+        {after({"..\\escaped", "x"}), "outside the folder"},
+        {after({world / "escaped", "x"}), "outside the folder"},
+        {after({.name = "res/door", .content = "../..", .isLink = true}), "neither a file nor a folder"},
+        {after({"link/escaped", "x"}), "through a link"},
+        {after({"res", "x"}), "a folder stands in the place"},
+        {after({".", "x"}), "a folder stands in the place"},
+        {after({"res/kept.txt/below", "x"}), "kept.txt"},
+        {after({.name = "bomb", .content = "x", .statedSize = 0xf000'0000}), "too large"},
+        {after({.name = "longer", .content = "more than stated", .statedSize = 4}), "damaged"},
+        {after({.name = "shorter", .content = "less", .statedSize = 40}), "damaged"},
+        {altered, "damaged"},
+        {sound.substr(0, sound.size() - 30), "not a zip archive"},
+        {"<html>", "not a zip archive"},
+        {"", "not a zip archive"},
+    };
+    const auto before = listing();
+    for (const auto& [archive, reason] : cases) {
+        EXPECT_ERROR(unpack(archive), reason);
+        EXPECT_EQ(listing(), before) << reason;
+    }
+    EXPECT_ERROR(unpack(sound, true), "cancelled");
+    EXPECT_EQ(listing(), before);
+}
+
+} // namespace
+} // namespace engine
