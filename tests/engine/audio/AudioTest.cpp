@@ -16,6 +16,14 @@ struct Sounds : EngineTest {
     void finishDecoding() {
         waitUntil([] { return !mainQueue().isBusy(); });
     }
+
+    /// Makes the device write what it plays into the file that this answers.
+    std::filesystem::path record() {
+        auto output = dataDir / "output.raw";
+        setenv("SDL_AUDIODRIVER", "disk", true);
+        setenv("SDL_DISKAUDIOFILE", output.c_str(), true);
+        return output;
+    }
 };
 
 TEST_F(Sounds, AnEffectEndsByItselfAndALoopWhenItIsStopped) {
@@ -41,13 +49,31 @@ TEST_F(Sounds, ALoopThatIsDroppedWhileItDecodesNeverStarts) {
 }
 
 TEST_F(Sounds, ReachTheDevice) {
-    const auto output = dataDir / "output.raw";
-    setenv("SDL_AUDIODRIVER", "disk", true);
-    setenv("SDL_DISKAUDIOFILE", output.c_str(), true);
+    const auto output = record();
     audio().playSamples(std::vector<std::int16_t>(2000, 0x2121));
     waitUntil([] { return audio().playing().empty(); }, 0s);
     restart();
     EXPECT_EQ(std::ranges::count(readFile(output), '\x21'), 4000);
+}
+
+TEST_F(Sounds, ALoopedMp3JoinsWithoutAGap) {
+    // The fixture is a tenth of a second of a steady tone, in which no 50 frames in a row are quiet.
+    constexpr int halfASecond = Audio::sampleRate;
+    constexpr int gap = 100;
+    const auto isQuiet = [](std::int16_t sample) { return std::abs(sample) < 4000; };
+    useFixtures("audio");
+    const auto output = record();
+    audio().play("tone.mp3", Playback::Looped);
+
+    std::vector<std::int16_t> heard;
+    waitUntil([&] {
+        const auto bytes = readFile(output);
+        heard.resize(bytes.size() / 2);
+        std::copy_n(bytes.data(), heard.size() * 2, reinterpret_cast<char*>(heard.data()));
+        heard.erase(heard.begin(), std::ranges::find_if_not(heard, isQuiet));
+        return heard.size() > halfASecond;
+    });
+    EXPECT_TRUE(std::ranges::search_n(heard, gap, true, {}, isQuiet).empty());
 }
 
 TEST_F(Sounds, ABadFileOrAMissingDeviceIsOnlySilence) {

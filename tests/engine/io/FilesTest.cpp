@@ -1,0 +1,65 @@
+#include "engine/io/Files.h"
+#include "tests/support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+using FileService = EngineTest;
+
+TEST_F(FileService, TheFirstSearchPathWinsOnceWhatWasFoundIsForgotten) {
+    Files service(dataDir / "package", dataDir / "user");
+    service.setSearchPaths({service.writablePath() + "res", "res/"});
+    EXPECT_THAT(service.searchPaths(), testing::ElementsAre(dataDir / "user/res/", dataDir / "package/res/"));
+
+    EXPECT_FALSE(service.exists("tip.txt"));
+    const auto packaged = writeFile("package/res/tip.txt", "packaged");
+    EXPECT_EQ(service.read("tip.txt"), "packaged");
+
+    writeFile("user/res/tip.txt", "downloaded");
+    EXPECT_EQ(service.read("tip.txt"), "packaged");
+    service.forgetResolvedPaths();
+    EXPECT_EQ(service.read("tip.txt"), "downloaded");
+    EXPECT_EQ(service.read(packaged), "packaged");
+
+    EXPECT_TRUE(service.removeFolder(service.writablePath() + "res/"));
+    EXPECT_EQ(service.read("tip.txt"), "packaged");
+}
+
+TEST_F(FileService, WhatIsNoFileIsAnErrorThatNamesIt) {
+    EXPECT_ERROR(files().read("image/nothing.png"), "image/nothing.png");
+    EXPECT_ERROR(files().read("sound"), "sound");
+    const auto file = writeFile("gone.txt", "here");
+    ASSERT_TRUE(files().exists("gone.txt"));
+    fs::remove(file);
+    EXPECT_ERROR(files().read("gone.txt"), "gone.txt");
+}
+
+TEST_F(FileService, RemovingAFolderSparesWhatItLinksToAndAnEmptyNameRemovesNothing) {
+    const auto kept = writeFile("kept/file.txt", "kept");
+    ASSERT_TRUE(files().createFolder("res/deep"));
+    fs::create_directory_symlink(dataDir / "kept", dataDir / "res/deep/link");
+
+    EXPECT_TRUE(files().removeFolder("res"));
+    EXPECT_FALSE(files().removeFolder(""));
+    EXPECT_FALSE(fs::exists(dataDir / "res"));
+    EXPECT_TRUE(fs::exists(kept));
+}
+
+TEST_F(FileService, WritingKeepsEveryByteAndTellsOfFailure) {
+    const auto log = dataDir / "log.txt";
+    const std::string bytes("a\0\r\n", 4);
+    EXPECT_FALSE(appendToFile(log, bytes));
+    EXPECT_FALSE(appendToFile(log, bytes));
+    EXPECT_EQ(readFile(log), bytes + bytes);
+    EXPECT_FALSE(replaceFile(log, ""));
+    EXPECT_EQ(readFile(log), "");
+
+    EXPECT_EQ(appendToFile("/dev/full", bytes), std::errc::no_space_on_device);
+    EXPECT_EQ(replaceFile(dataDir / "no/folder", bytes), std::errc::no_such_file_or_directory);
+    EXPECT_FALSE(files().createFolder(log / "below"));
+}
+
+} // namespace
+} // namespace engine

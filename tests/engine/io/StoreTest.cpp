@@ -1,0 +1,91 @@
+#include "engine/io/Store.h"
+#include "engine/io/Files.h"
+#include "tests/support/EngineTest.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Settings : EngineTest {
+    /// As on a disk that fills up after a few bytes.
+    static bool flushWithoutRoom() {
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit tight{8, usual.rlim_max};
+        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &tight);
+        const bool flushed = store().flush();
+        setrlimit(RLIMIT_FSIZE, &usual);
+        std::signal(SIGXFSZ, handler);
+        return flushed;
+    }
+
+    const fs::path file = dataDir / "settings.json";
+};
+
+TEST_F(Settings, WhatWasFlushedOutlivesTheProcessAndIsTheOwnersAlone) {
+    store().setBool("music", false);
+    store().setFloat("volume", 0.1f);
+    store().setFloat("whole", 1);
+    store().setInteger("grade", -7);
+    store().setString("name", "小火车 \"1\"\n");
+    ASSERT_TRUE(store().flush());
+    store().setInteger("grade", 8);
+    restart();
+
+    EXPECT_FALSE(store().getBool("music", true));
+    EXPECT_EQ(store().getFloat("volume"), 0.1f);
+    EXPECT_EQ(store().getFloat("whole"), 1);
+    EXPECT_EQ(store().getInteger("grade"), -7);
+    EXPECT_EQ(store().getString("name"), "小火车 \"1\"\n");
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(Settings, AnotherTypeAnswersTheFallbackButDigitsServeAsAnInteger) {
+    store().setString("digits", "42");
+    store().setString("words", "42nd");
+    store().setInteger("number", 0);
+
+    EXPECT_EQ(store().getInteger("digits", 5), 42);
+    EXPECT_EQ(store().getInteger("words", 5), 5);
+    EXPECT_EQ(store().getInteger("missing", 5), 5);
+    EXPECT_TRUE(store().getBool("number", true));
+    EXPECT_EQ(store().getString("number", "none"), "none");
+}
+
+TEST_F(Settings, EveryDamagedFileIsSetAsideWhole) {
+    const std::vector<std::string> damaged{R"({"grade": 3, "na)", "", "[1, 2]", "\xFF\xFE"};
+    for (const auto& text : damaged) {
+        writeFile("settings.json", text);
+        restart();
+        EXPECT_EQ(store().getInteger("grade", 1), 1);
+    }
+
+    std::vector<std::string> aside;
+    for (const auto& entry : fs::directory_iterator(dataDir))
+        aside.push_back(readFile(entry));
+    EXPECT_THAT(aside, testing::UnorderedElementsAreArray(damaged));
+    EXPECT_EQ(timesPrinted("set aside"), 4);
+}
+
+TEST_F(Settings, AFailedFlushLeavesTheEarlierFileAndTheNextOneCatchesUp) {
+    store().setInteger("grade", 3);
+    ASSERT_TRUE(store().flush());
+    store().setInteger("grade", 4);
+
+    EXPECT_FALSE(flushWithoutRoom());
+    EXPECT_TRUE(printed("cannot save"));
+    EXPECT_EQ(Store(file).getInteger("grade"), 3);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dataDir), {}), 1);
+
+    EXPECT_TRUE(store().flush());
+    EXPECT_EQ(Store(file).getInteger("grade"), 4);
+}
+
+} // namespace
+} // namespace engine
