@@ -14,12 +14,20 @@ namespace {
 
 using Phase = PointerEvent::Phase;
 
+bool isDriverChosen() {
+    const char* wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return wanted && *wanted;
+}
+
 class VideoSystem {
 public:
     VideoSystem() {
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        // Wayland cannot work without that folder, and trying it would print a complaint of its own.
+        if (!isDriverChosen() && !SDL_getenv("XDG_RUNTIME_DIR"))
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,kmsdrm", SDL_HINT_OVERRIDE);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             fail("no display: {}", SDL_GetError());
     }
@@ -31,8 +39,7 @@ public:
 /// Without a display SDL falls back on drivers that show nothing, which only suits those who asked for them.
 bool fellBackToNoScreen() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    const char* wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    return (driver == "offscreen" || driver == "dummy") && (!wanted || !*wanted);
+    return (driver == "offscreen" || driver == "dummy") && !isDriverChosen();
 }
 
 std::optional<WindowEvent> keyRelease(SDL_Keycode key) {
