@@ -13,6 +13,7 @@ public:
     struct Request {
         std::string method;
         std::string path;
+        /// Those with a value.
         std::map<std::string, std::string> headers;
         std::string body;
     };

@@ -74,15 +74,17 @@ struct Client {
     void pump(std::vector<Frame>& received) {
         std::array<char, 0x10000> buffer;
         ssize_t count = 0;
-        while ((count = recv(socket.descriptor, buffer.data(), buffer.size(), MSG_DONTWAIT)) > 0)
+        while ((count = recv(socket.descriptor, buffer.data(), buffer.size(), MSG_DONTWAIT)) > 0) {
             incoming.append(buffer.data(), count);
+            raw.append(buffer.data(), count);
+        }
         closed = closed || count == 0;
 
-        if (handshake.empty() && incoming.ends_with("\r\n\r\n")) {
-            handshake = std::exchange(incoming, {});
-            outgoing = answerTo(handshake);
+        if (!greeted && incoming.starts_with("GET") && incoming.ends_with("\r\n\r\n")) {
+            greeted = true;
+            outgoing = answerTo(std::exchange(incoming, {}));
         }
-        while (auto frame = handshake.empty() ? std::nullopt : takeFrame(incoming)) {
+        while (auto frame = greeted ? takeFrame(incoming) : std::nullopt) {
             received.push_back(*frame);
             if (frame->opcode == Opcode::Close) {
                 outgoing += encoded(*frame);
@@ -96,9 +98,10 @@ struct Client {
     }
 
     Socket socket;
-    std::string handshake;
+    std::string raw;
     std::string incoming;
     std::string outgoing;
+    bool greeted = false;
     bool closed = false;
 };
 
@@ -128,13 +131,13 @@ std::string WebSocketServer::url(const std::string& path) const {
 
 int WebSocketServer::openCount() {
     pump();
-    return static_cast<int>(std::ranges::count_if(
-        _state->clients, [](const Client& client) { return !client.handshake.empty() && !client.closed; }));
+    return static_cast<int>(
+        std::ranges::count_if(_state->clients, [](const Client& client) { return client.greeted && !client.closed; }));
 }
 
-std::string WebSocketServer::handshake() {
+std::string WebSocketServer::rawBytes() {
     pump();
-    return _state->clients.empty() ? "" : _state->clients.back().handshake;
+    return _state->clients.empty() ? "" : _state->clients.back().raw;
 }
 
 const std::vector<Frame>& WebSocketServer::received() {

@@ -27,8 +27,8 @@ public:
 
     /// Connections that have shaken hands and are not closed.
     [[nodiscard]] int openCount();
-    /// The opening request of the newest connection.
-    [[nodiscard]] std::string handshake();
+    /// All that the newest connection has sent, even if it is a plain HTTP request, which gets no answer.
+    [[nodiscard]] std::string rawBytes();
     /// Of every connection, in the order of their arrival.
     [[nodiscard]] const std::vector<Frame>& received();
 

@@ -43,7 +43,7 @@ TEST_F(Socket, SendsTextFramesOfAnyBytesInOrderAndThenCloses) {
     connect(server.url("/ws?room=1"));
     socket->sendText("early \xff\0"s);
     waitToHear("opened");
-    EXPECT_THAT(server.handshake(), StartsWith("GET /ws?room=1 HTTP/1.1\r\n"));
+    EXPECT_THAT(server.rawBytes(), StartsWith("GET /ws?room=1 HTTP/1.1\r\n"));
 
     socket->sendText(large);
     socket->sendText("last");
