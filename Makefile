@@ -3,7 +3,7 @@ PRESET ?= release
 BUILD := build/$(PRESET)
 SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.h' '*.cpp')
 
-.PHONY: run game test bench content format check-format
+.PHONY: run game test bench content courses format check-format
 
 # ARGS="--size 1024x768" passes options on.
 run: game
@@ -32,6 +32,10 @@ everything:
 content:
 	@tools/install-packages game content
 	/usr/bin/python3 content/bake.py $(ONLY)
+
+# The tables in res/config are written by the game's own table writer.
+courses: game
+	@cmake --build --preset $(PRESET) --target courses
 
 format:
 	@tools/install-packages format
