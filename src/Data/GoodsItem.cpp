@@ -11,6 +11,7 @@ ItemRow ItemRow::from(const DataValue& cells) {
     return {.id = cells.at("id").asInt(),
             .itemName = cells.at("itemName").asInt(),
             .itemtype = cells.at("itemtype").asInt(),
+            .childtype = optionalCell(cells, "childtype", &DataValue::asInt),
             .buffID = optionalCell(cells, "buffID", &DataValue::asInt),
             .desc = cells.at("desc").asInt(),
             .itemResource = optionalCell(cells, "itemResource", &DataValue::asText)};

@@ -10,6 +10,7 @@ struct ItemRow {
     int id;
     int itemName;
     int itemtype;
+    std::optional<int> childtype;
     std::optional<int> buffID;
     int desc;
     std::optional<std::string> itemResource;
