@@ -5,6 +5,8 @@
 #include "src/Layout/PopupMsg/MessageRequest.h"
 #include "src/Public/Callback.h"
 
+#include <map>
+
 namespace brenvale {
 
 /// The toolbox: the small recurring jobs of every screen. Its subjects each have a source file of their own.
@@ -48,6 +50,7 @@ public:
     // that is an error.
 
     [[nodiscard]] std::optional<std::string> getLanguageById(int id) const;
+    [[nodiscard]] std::string numberedText(int id) const;
     [[nodiscard]] std::string getLanguageByTipId(int id) const;
 
     template <class... Args>
@@ -84,14 +87,115 @@ public:
         prompt(getLanguageByTipIdFormat(id, args...));
     }
 
+    // Clocks and durations (UtilsTime.cpp). Fractions of a second are cut off, and a negative duration counts as zero.
+
+    using Seconds = std::chrono::duration<double>;
+    using ServerMoment = std::chrono::sys_time<std::chrono::milliseconds>;
+
+    struct MinHourDay {
+        std::int64_t minutes, hours, days;
+    };
+    struct SecMinHourDay {
+        std::int64_t seconds, minutes, hours, days;
+    };
+    /// In the local time zone: four digits for the year and two for each of the others.
+    struct TimeDetails {
+        std::string year, month, day, hour, minute, second;
+    };
+
+    [[nodiscard]] std::chrono::sys_seconds getServerTime() const { return wallClock() - _clockOffset; }
+    void setServerTime(ServerMoment time);
+    /// From 0 for Sunday, in the local time zone.
+    [[nodiscard]] int getWeek() const;
+    [[nodiscard]] static TimeDetails getTimeDetails(ServerMoment serverTime);
+
+    /// The first part of each of these four does not wrap.
+    [[nodiscard]] static std::string frmtTimeHHMMSS(Seconds t);
+    [[nodiscard]] static std::string frmtTimeMMSS(Seconds t);
+    [[nodiscard]] static std::string frmtTimeHHMM(Seconds t);
+    [[nodiscard]] std::string frmtTimeHHMMChinese(Seconds t) const;
+    [[nodiscard]] static MinHourDay changeTimeToMinHourDay(Seconds t);
+    [[nodiscard]] static SecMinHourDay changeTimeToSecMinHourDay(Seconds t);
+    /// Days, hours and minutes; under a day, hours, minutes and seconds.
+    [[nodiscard]] std::string frmtTimeCountdown(Seconds t) const;
+    /// Likewise, without the leading units that are zero.
+    [[nodiscard]] std::string frmtTimeCountdown1(Seconds t) const;
+
+    // Texts and numbers (UtilsText.cpp). A character is known by its first byte: one of three bytes, as Chinese ones
+    // are, has width 2, and any other width 1. A byte that begins no character is an error.
+
+    struct BrokenText {
+        std::string text;
+        int lines = 0;
+    };
+
+    [[nodiscard]] static std::vector<std::string> getUTF8StrTable(std::string_view str);
+    [[nodiscard]] static int getUTF8StrWidth(std::string_view str);
+    /// Ends a line when it has no room left for a wide character.
+    [[nodiscard]] static BrokenText insertLineToStr(std::string_view str, int len);
+    /// Always with its sign.
+    [[nodiscard]] static std::string getNumberString(double number);
+    /// A counter whose first call answers that number.
+    [[nodiscard]] static std::function<int()> getEnumFunction(int number = 1) {
+        return [number]() mutable { return number++; };
+    }
+
+    // Tables and widget trees (UtilsSearch.cpp). Positions in a list count from 1.
+
+    template <class T>
+    struct Found {
+        int position;
+        T element;
+    };
+    struct NamedNode {
+        std::weak_ptr<Node> node;
+        std::map<std::string, NamedNode> children;
+    };
+
+    /// The values of a map for which `find(key, value)` holds.
+    template <class Map, class Find>
+    [[nodiscard]] static std::vector<typename Map::mapped_type> pick(const Map& table, Find find) {
+        std::vector<typename Map::mapped_type> picked;
+        for (const auto& [key, value] : table)
+            if (find(key, value))
+                picked.push_back(value);
+        return picked;
+    }
+    /// A list's keys are its positions.
+    template <class T, class Find>
+    [[nodiscard]] static std::vector<T> pick(const std::vector<T>& list, Find find) {
+        std::vector<T> picked;
+        for (int position = 1; const auto& value : list)
+            if (find(position++, value))
+                picked.push_back(value);
+        return picked;
+    }
+
+    /// Searches an ordered list by halves. The checker answers 0 for the element sought, -1 if that lies before the
+    /// one it is given, and 1 if after.
+    template <class T, class Checker>
+    [[nodiscard]] static std::optional<Found<T>> serch(const std::vector<T>& list, Checker checker, int startIndex = 1,
+                                                       std::optional<int> endIndex = {}) {
+        const int length = static_cast<int>(list.size());
+        const auto position = searchByHalves([&](int at) { return checker(list[at - 1]); }, std::max(startIndex, 1),
+                                             std::min(endIndex.value_or(length), length));
+        if (!position)
+            return std::nullopt;
+        return Found<T>{*position, list[*position - 1]};
+    }
+
+    /// Records the target's named children in the root, and theirs in them. What lies below a nameless one is skipped.
+    static void initChild(NamedNode& root, const Node& target);
+
 private:
     using ViewTest = bool (*)(const Node& view, Vec2 point);
 
     [[nodiscard]] Click onlyTaps(Node& view, ViewTest isInside, Click callback, int soundId) const;
-    [[nodiscard]] std::string numberedText(int id) const;
     [[nodiscard]] std::string errorText(int code) const;
+    [[nodiscard]] static std::optional<int> searchByHalves(const std::function<int(int)>& checkAt, int start, int end);
 
     float _tapRadius;
+    std::chrono::seconds _clockOffset{};
 };
 
 inline constexpr Global<Utils> utils{"Utils"};
