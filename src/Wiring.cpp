@@ -1,6 +1,7 @@
 #include "src/Wiring.h"
 
 #include "src/Config/RequireConfig.h"
+#include "src/Guide/GuideManager.h"
 #include "src/Layout/LayoutBase.h"
 #include "src/Manager/LayoutManager.h"
 #include "src/Manager/Network/NetworkDefinition.h"
@@ -8,8 +9,11 @@
 #include "src/Manager/PlistCacheManager.h"
 #include "src/Manager/SceneManager.h"
 #include "src/Manager/SoundManager.h"
+#include "src/Message/BroadCastCenter.h"
+#include "src/Public/Animation.h"
 #include "src/Public/LockingScreen.h"
 #include "src/Public/ShaderCustom.h"
+#include "src/Public/TimerManager.h"
 #include "src/Public/UserDefault.h"
 #include "src/Public/Utils.h"
 #include "src/Sdk/Sdk.h"
@@ -31,8 +35,12 @@ void wire(const Global<Module>& name) {
 Wiring::Wiring() {
     require<RequireConfig>();
     require<LayoutBase::Screen>();
+    wire(timer);
     wire(sdk);
+    wire(broadCastCenter);
+    wire(guideManager);
     require<ShaderCustom>();
+    wire(animation);
     require<Register>();
     require<UserDefault>();
     wire(utils);

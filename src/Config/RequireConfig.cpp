@@ -1,5 +1,7 @@
 #include "src/Config/RequireConfig.h"
 
+#include "engine/io/Files.h"
+
 namespace brenvale {
 
 namespace {
@@ -20,6 +22,12 @@ struct Language {
 template <class Row>
 void publishSheet(const Global<ConfigTable<Row>>& name, std::string_view sheet) {
     name.publish(ConfigTable<Row>(sheet));
+}
+
+template <class Row>
+void publishSheetIfPresent(const Global<ConfigTable<Row>>& name, std::string_view sheet) {
+    if (files().exists(fmt::format("Config/{}.lua", sheet)))
+        publishSheet(name, sheet);
 }
 
 } // namespace
@@ -45,6 +53,21 @@ TipRow TipRow::from(const DataValue& cells) {
     return {cells.at("id").asInt(), cells.at("language").asInt(), cells.at("tipType").asInt()};
 }
 
+EffectRow EffectRow::from(const DataValue& cells) {
+    return {.id = cells.at("id").asInt(),
+            .csb = cells.at("csb").asText(),
+            .path = optionalCell(cells, "path", &DataValue::asText).value_or(""),
+            .x = optionalCell(cells, "x", &DataValue::asReal).value_or(0),
+            .y = optionalCell(cells, "y", &DataValue::asReal).value_or(0),
+            .z = optionalCell(cells, "z", &DataValue::asInt).value_or(0),
+            .forever = optionalCell(cells, "forever", &DataValue::asInt) == 1,
+            .scaleX = optionalCell(cells, "scaleX", &DataValue::asReal).value_or(1)};
+}
+
+FeatureRow FeatureRow::from(const DataValue& cells) {
+    return {cells.at("id").asInt(), cells.at("needLv").asInt(), cells.at("tips").asInt()};
+}
+
 std::optional<std::string> getLanguageById(int number) {
     const auto language = require<Language>();
     if (number < 1 || number > std::ssize(language->texts))
@@ -59,6 +82,8 @@ RequireConfig::RequireConfig() {
     publishSheet(cfgSound, "sound");
     publishSheet(cfgTest, "test");
     publishSheet(cfgTip, "tip");
+    publishSheetIfPresent(cfgLayoutAnimotion, "layoutAnimotion");
+    publishSheetIfPresent(cfgFunctionType, "functionType");
 }
 
 } // namespace brenvale

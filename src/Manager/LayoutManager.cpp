@@ -3,6 +3,8 @@
 #include "engine/core/Memory.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
+#include "src/Config/RequireConfig.h"
+#include "src/Manager/FunctionManager.h"
 #include "src/Manager/PlistCacheManager.h"
 #include "src/Manager/SceneManager.h"
 #include "src/Public/EventDefinition.h"
@@ -26,7 +28,10 @@ bool LayoutManager::open(std::string_view name, const Arguments& arguments) {
 }
 
 LayoutManager::Admission LayoutManager::canOpen(std::string_view name) const {
-    return {.granted = !getInfo(name).functionId};
+    const auto feature = getInfo(name).functionId;
+    if (!feature || functionManager->isOpen(*feature).value_or(false))
+        return {};
+    return {.granted = false, .refusal = utils->numberedText(cfgFunctionType->at(*feature).tips)};
 }
 
 void LayoutManager::_open(std::string_view name, const Arguments& arguments) {
