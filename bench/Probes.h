@@ -1,0 +1,49 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+template <class Work>
+[[nodiscard]] double milliseconds(Work&& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// The value that this share of the samples does not exceed.
+[[nodiscard]] double percentile(std::vector<double> samples, double share);
+
+/// In MiB.
+[[nodiscard]] double peakMemory();
+/// In MiB, once the allocator has handed back what is free.
+[[nodiscard]] double residentMemory();
+
+/// Notes every file that is opened below a folder while it lives.
+class OpenedFiles {
+public:
+    explicit OpenedFiles(const std::vector<std::filesystem::path>& roots);
+    OpenedFiles(const OpenedFiles&) = delete;
+    ~OpenedFiles();
+
+    /// Those since the last call.
+    [[nodiscard]] std::vector<std::filesystem::path> take();
+
+private:
+    int _events;
+    std::map<int, std::filesystem::path> _folders;
+};
+
+struct ChildRun {
+    double millisecondsToFirstLine;
+    std::string rest;
+};
+
+/// Runs a program to its end and reads what it prints.
+[[nodiscard]] ChildRun runChild(const std::filesystem::path& program, const std::string& argument);
+
+} // namespace bench
