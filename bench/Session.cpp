@@ -61,12 +61,13 @@ bool isSoundOrSwitch(const std::filesystem::path& file) {
 } // namespace
 
 Session::Session(const std::filesystem::path& package, const std::filesystem::path& dataDir)
-    : _roots{package, dataDir}, _window("bench", frameSize), _engine({.frameSize = frameSize,
-                                                                      .packageRoot = package,
-                                                                      .writableRoot = dataDir,
-                                                                      .wallClock = [] { return std::chrono::sys_seconds(1s); },
-                                                                      .console = [](std::string_view) {},
-                                                                      .errorObserver = abandon}) {
+    : _roots{package, dataDir}, _window("bench", frameSize),
+      _engine({.frameSize = frameSize,
+               .packageRoot = package,
+               .writableRoot = dataDir,
+               .wallClock = [] { return std::chrono::sys_seconds(1s); },
+               .console = [](std::string_view) {},
+               .errorObserver = abandon}) {
     launch();
 }
 
@@ -119,7 +120,8 @@ GameSamples Session::measureGame(int grade) {
         // A train that has left asked for that on the frame before, which is so the end of its arrival.
         if (state.size() < before.size())
             samples.frames.back().quiet = false;
-        samples.frames.push_back({stepping + drawing, stepping + building, renderer().drawCalls(), allocations, state == before});
+        samples.frames.push_back(
+            {stepping + drawing, stepping + building, renderer().drawCalls(), allocations, state == before});
         for (const auto& file : opened.take())
             samples.filesOpened += !(isSoundOrSwitch(file) && used.insert(file).second);
     }

@@ -6,4 +6,7 @@ return {
 	GAME_RESOURCES_SERVER_PORT = "http://127.0.0.1:8000/brenvale/images/",
 	GAME_VERSION_FILE_PORT = "http://127.0.0.1:8000/brenvale/version.json",
 	GAME_SERVER_PORT_WEBSOCKET = "ws://127.0.0.1:8000/ws",
+	-- What the download test scene fetches.
+	TEST_TEXT_URL = "http://127.0.0.1:8000/version.json",
+	TEST_FILE_URL = "http://127.0.0.1:8000/xxxx.zip",
 }

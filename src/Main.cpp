@@ -8,6 +8,7 @@
 #include "src/Data/Map.h"
 #include "src/Data/ServerTime.h"
 #include "src/Public/Log.h"
+#include "src/Public/Update.h"
 #include "src/Scene/Overlay.h"
 #include "src/Sdk/Sdk.h"
 #include "src/Wiring.h"
@@ -67,6 +68,8 @@ void main(bool /*isUpdate*/) {
     require<StaticConfig>();
     require<Framework>();
     director().setDisplayStats(CC_SHOW_FPS);
+    require<Update::Folders>();
+    Update::resetUpdateFile();
     require<Wiring>();
 
     rng().seed(wallClock().time_since_epoch().count());

@@ -200,7 +200,8 @@ AudioId Audio::playSamples(std::vector<std::int16_t> samples) {
 }
 
 void Audio::stop(AudioId id) {
-    mixer().stop(id);
+    if (_mixer)
+        _mixer->stop(id);
 }
 
 void Audio::resume(AudioId id) {

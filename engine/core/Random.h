@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
+
 #include <cstdint>
 #include <random>
 
@@ -10,6 +12,9 @@ public:
     void seed(std::uint64_t value) { _generator.seed(value); }
     /// Both ends are included. An empty range is an Error.
     [[nodiscard]] int between(int least, int most);
+    /// Of whole coordinates, from the origin to that corner.
+    [[nodiscard]] Vec2 pointWithin(Vec2 size);
+    [[nodiscard]] Color color();
 
     template <class List>
     [[nodiscard]] auto oneOf(const List& list) {

@@ -41,6 +41,7 @@ class FontCache {
 public:
     /// A font that is missing or malformed is an Error that names it.
     [[nodiscard]] std::shared_ptr<Font> load(std::string_view path);
+    void clear() { _fonts.clear(); }
 
 private:
     std::map<std::string, std::shared_ptr<Font>> _fonts;

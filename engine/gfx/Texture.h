@@ -58,6 +58,8 @@ public:
     void loadAsync(std::string_view path, Owner owner, std::function<void(std::shared_ptr<Texture>)> done);
     /// Drops the textures that nothing else holds.
     void removeUnused();
+    /// Forgets them all. Whoever holds one keeps it.
+    void clear() { _textures.clear(); }
     /// One line a texture, and the total.
     [[nodiscard]] std::string describe() const;
 

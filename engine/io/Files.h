@@ -15,7 +15,8 @@ class Files {
 public:
     Files(const std::filesystem::path& packageRoot, const std::filesystem::path& writableRoot);
 
-    /// Ends in "/".
+    /// Both end in "/".
+    [[nodiscard]] const std::string& packagePath() const { return _packageRoot; }
     [[nodiscard]] const std::string& writablePath() const;
     /// A relative entry lies below the package's root. At first the list is that root and its "res/".
     void setSearchPaths(const std::vector<std::string>& paths);

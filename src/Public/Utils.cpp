@@ -7,6 +7,7 @@ namespace brenvale {
 
 Utils::Utils() : _tapRadius(platform() == Platform::iPhone || platform() == Platform::iPad ? 24 : 16) {
     require<Data::PlayerInfo>();
+    init();
 }
 
 } // namespace brenvale

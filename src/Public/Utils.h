@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/core/Format.h"
+#include "engine/core/MainQueue.h"
+#include "engine/scene/Events.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/Controls.h"
 #include "src/Layout/PopupMsg/MessageRequest.h"
 #include "src/Public/Callback.h"
@@ -85,6 +88,32 @@ public:
     template <class... Args>
     void promptByTipId(int id, const Args&... args) const {
         prompt(getLanguageByTipIdFormat(id, args...));
+    }
+
+    // Web images and shader programs (UtilsImages.cpp).
+
+    /// Shows a ".png" or ".jpg" of the image server: at once if it is in the cache folder, and otherwise a placeholder
+    /// until it has arrived there. `func` is called when the image shows.
+    void setWebImageToImageView(ImageView& imageView, const std::string& fileName,
+                                std::function<void()> func = {}) const;
+    [[nodiscard]] std::string getWebImageSavePath() const;
+    /// Does nothing unless the grey program's settings were published.
+    void greySprite(Sprite& spr) const;
+    void brightSprite(Sprite& spr) const;
+
+    // Ending the game, events and purchases (UtilsGame.cpp). What the player's record lacks counts as zero.
+
+    /// On the next frame, so that the present callback can finish.
+    void endGame() const;
+    /// Asks first.
+    void exit() const;
+    void promptBuyVIP(int nextAddCount = 0) const;
+    /// If the star diamonds do not suffice, it also offers the shop.
+    bool isIngotsEnough(int number) const;
+
+    template <class Data>
+    void triggerEventCustom(EventName<Data> evtName, const Data& userData = {}) const {
+        events().dispatch(evtName, userData);
     }
 
     // Clocks and durations (UtilsTime.cpp). Fractions of a second are cut off, and a negative duration counts as zero.
@@ -190,12 +219,18 @@ public:
 private:
     using ViewTest = bool (*)(const Node& view, Vec2 point);
 
+    void init();
     [[nodiscard]] Click onlyTaps(Node& view, ViewTest isInside, Click callback, int soundId) const;
     [[nodiscard]] std::string errorText(int code) const;
     [[nodiscard]] static std::optional<int> searchByHalves(const std::function<int(int)>& checkAt, int start, int end);
 
     float _tapRadius;
     std::chrono::seconds _clockOffset{};
+    std::shared_ptr<Program> glRedToWhiteProgram;
+    std::shared_ptr<Program> glWhiteToRedProgram;
+    std::shared_ptr<Program> glGreyProgram;
+    std::shared_ptr<Program> glBrightProgram;
+    Lifetime _lifetime;
 };
 
 inline constexpr Global<Utils> utils{"Utils"};

@@ -35,6 +35,12 @@ ResourcesList SceneBase::getResourcesList() {
     return {{RESOURCES_TYPE::LOCAL, {}}, {RESOURCES_TYPE::PLIST, {}}, {RESOURCES_TYPE::SPINE, {}}};
 }
 
+ResourcesList SceneBase::menuResources() {
+    auto resources = getResourcesList();
+    resources[RESOURCES_TYPE::PLIST] = {"plist/test.plist"};
+    return resources;
+}
+
 void SceneBase::adaptationResolution(Layout& widget) {
     LayoutBase::adaptationResolution(widget);
 }

@@ -37,6 +37,9 @@ public:
     void replaceSceneHandle();
 
 protected:
+    /// The list that the menus share.
+    [[nodiscard]] static ResourcesList menuResources();
+
     virtual void ctorCallback();
     /// The place for scene-wide event listeners.
     virtual void _addEventListener() {}

@@ -1,6 +1,9 @@
 #include "src/Scene/SceneDefinition.h"
 
 #include "src/Scene/SceneBattle/SceneBattle.h"
+#include "src/Scene/SceneLogin.h"
+#include "src/Scene/SceneMain/SceneMain.h"
+#include "src/Scene/SceneTest3.h"
 
 #include <algorithm>
 
@@ -15,7 +18,10 @@ struct Entry {
 };
 
 constexpr Entry scenes[] = {
+    {"SceneMain", sceneClass<SceneMain>, 10004},
     {"SceneBattle", sceneClass<SceneBattle>},
+    {"SceneLogin", sceneClass<SceneLogin>, 10002},
+    {"SceneTest3", sceneClass<SceneTest3>, 10004},
 };
 
 } // namespace

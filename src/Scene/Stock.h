@@ -6,6 +6,14 @@
 
 namespace brenvale {
 
+/// The warm dark of every outline.
+inline constexpr Color ink{59, 42, 32};
+
+/// For a text that stands straight on the backdrop.
+[[nodiscard]] inline TextStyle captionStyle(float fontSize, Color color = white) {
+    return {.fontSize = fontSize, .color = color, .outline = {ink, fontSize / 16}};
+}
+
 /// The plain button of the scenes that have no designer layout, stretched to a size.
 [[nodiscard]] std::shared_ptr<Button> stockButton(Vec2 size, std::string_view title, float fontSize,
                                                   Color color = white);

@@ -40,6 +40,7 @@ TEST_F(StartUp, WiresTheModulesInOrderAndSealsTheNames) {
                                            "Config",
                                            "StaticConfig",
                                            "Framework",
+                                           "Public.Update",
                                            "Config.language",
                                            "Config.RequireConfig",
                                            "Layout.LayoutBase",

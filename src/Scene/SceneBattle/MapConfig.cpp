@@ -12,9 +12,8 @@ MapConfig::MapConfig() {
         grades[row.grade].push_back(row);
     cfgLevel.assign(std::move(grades));
 
-    const auto channel = [] { return static_cast<std::uint8_t>(rng().between(0, 255)); };
     for (auto& color : COLOR)
-        color = {channel(), channel(), channel()};
+        color = rng().color();
 
     for (int number = 1; const auto& tintSource : *GL_FSH_TRAIN) {
         if (const auto program = Program::build(*GL_VSH_TRAIN, tintSource)) {

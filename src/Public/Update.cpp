@@ -1,0 +1,133 @@
+#include "src/Public/Update.h"
+
+#include "engine/io/Files.h"
+#include "engine/io/Store.h"
+#include "engine/net/Download.h"
+#include "src/Config.h"
+#include "src/Public/Utils.h"
+
+namespace brenvale {
+
+Update::Folders::Folders() {
+    STORAGE_PATH_ZIP.publish(files().writablePath() + "Download/");
+    STORAGE_PATH_IMAGE.publish(files().writablePath() + "webImage/");
+    files().createFolder(*STORAGE_PATH_ZIP);
+    files().createFolder(*STORAGE_PATH_IMAGE);
+}
+
+Update::Update(std::function<void()> successCallback, std::function<void(const Progress&)> progressCallbak,
+               std::function<void(Code)> handleCallback)
+    : successCallback(std::move(successCallback)), progressCallbak(std::move(progressCallbak)),
+      handleCallback(std::move(handleCallback)) {}
+
+void Update::report(Code code) const {
+    if (handleCallback)
+        handleCallback(code);
+}
+
+void Update::checkUpdate() {
+    const auto url = GAME_VERSION_FILE_PORT.find();
+    if (!url)
+        fail("版本文件url在哪里？");
+    Download::createDownloadString(*url, _lifetime, [this](Download::Code code, const std::string& text) {
+        auto file = code == Download::Code::Success ? VersionFile::parse(text, localVersion()) : std::nullopt;
+        if (!file)
+            return report(CODE_ERROR_GET_SERVER_VERSION);
+        versionData = std::move(file);
+        print("当前版本：", getServerVersion(), getLocalVersion());
+        checkUpdateHandle();
+    });
+}
+
+void Update::checkUpdateHandle() {
+    downloadCount = 0;
+    downloadTotal = static_cast<int>(checked().packages.size());
+    localBytesReceived = 0;
+    localBytesExpected = getUpdatePackageSize();
+    if (getServerBigVersion() > getLocalBigVersion())
+        report(CODE_UPDATE_BIG_VERSION);
+    else
+        report(downloadTotal > 0 ? CODE_UPDATE_SMALL_VERSION : CODE_UPDATE_NO_NEW_VERSION);
+}
+
+void Update::update() {
+    if (downloadCount >= downloadTotal)
+        return report(CODE_UPDATE_NO_NEW_VERSION);
+    downloadZip();
+}
+
+void Update::downloadZip() {
+    const auto& url = getZipUrl(Version{getLocalBigVersion(), getLocalSmallVersion() + downloadCount + 1}.key());
+    const auto path = *STORAGE_PATH_ZIP + getFileName(url);
+    const auto onProgress = [this](std::int64_t received, std::int64_t expected) {
+        if (progressCallbak)
+            progressCallbak(
+                {downloadCount, downloadTotal, received, expected, localBytesReceived + received, localBytesExpected});
+    };
+    const auto onError = [this](Download::Code code, const std::string& reason) {
+        print("错误回调", static_cast<int>(code), reason);
+        report(CODE_ERROR_DOWNLOAD);
+    };
+    const auto onDone = [this, path] { uncompress(path); };
+    Download::createDownloadFile(url, path, _lifetime, onDone, onProgress, onError);
+}
+
+void Update::uncompress(const std::string& filePath) {
+    Download::uncompress(filePath, files().writablePath(), _lifetime, [this](Download::Code code) {
+        if (code != Download::Code::Success)
+            return report(CODE_ERROR_UNCOMPRESS);
+        print("解压完毕");
+        ++downloadCount;
+        localBytesReceived = getDownloadUpdatePackageSize();
+        if (downloadCount < downloadTotal)
+            return downloadZip();
+        setLocalVersion(getServerVersion());
+        if (successCallback)
+            successCallback();
+    });
+}
+
+const VersionFile& Update::checked() const {
+    if (!versionData)
+        fail("请先检测更新！");
+    return *versionData;
+}
+
+std::int64_t Update::sizeOfNext(int packages) const {
+    std::int64_t bytes = 0;
+    for (Version step = localVersion(); packages > 0 && step < checked().version; --packages) {
+        ++step.small;
+        bytes += getZipSize(step.key());
+    }
+    return bytes;
+}
+
+std::int64_t Update::getUpdatePackageSize() const {
+    return sizeOfNext(static_cast<int>(checked().packages.size()));
+}
+
+std::int64_t Update::getDownloadUpdatePackageSize() const {
+    return sizeOfNext(downloadCount);
+}
+
+std::string Update::getLocalVersion() {
+    return store().getString(setting::versionId);
+}
+
+Version Update::localVersion() {
+    const auto version = Version::parse(getLocalVersion());
+    if (!version)
+        fail("the stored content version \"{}\" is no version", getLocalVersion());
+    return *version;
+}
+
+void Update::setLocalVersion(std::string_view version) {
+    store().setString(setting::versionId, version);
+    store().flush();
+}
+
+void Update::setWebImageToImageView(ImageView& imageView, const std::string& fileName, std::function<void()> func) {
+    utils->setWebImageToImageView(imageView, fileName, std::move(func));
+}
+
+} // namespace brenvale

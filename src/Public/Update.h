@@ -1,0 +1,109 @@
+#pragma once
+
+#include "engine/core/MainQueue.h"
+#include "engine/ui/ImageView.h"
+#include "src/Public/UserDefault.h"
+#include "src/Public/VersionFile.h"
+
+namespace brenvale {
+
+/// Where update packages and web images are kept.
+inline constexpr Global<std::string> STORAGE_PATH_ZIP{"STORAGE_PATH_ZIP"};
+inline constexpr Global<std::string> STORAGE_PATH_IMAGE{"STORAGE_PATH_IMAGE"};
+
+/// One run of the hot update: it compares the server's content version with the local one and, on its caller's word,
+/// downloads and unpacks the missing packages in turn. It shows nothing itself, and ending it cancels what it is doing.
+///
+/// The class also has the three operations that deal with installed content (UpdateReset.cpp).
+class Update {
+public:
+    /// Publishes and creates the two storage folders.
+    struct Folders {
+        static constexpr std::string_view moduleName = "Public.Update";
+
+        Folders();
+    };
+
+    enum class Code {
+        CODE_ERROR_UNCOMPRESS = 1,
+        /// Also for a version file that is malformed.
+        CODE_ERROR_GET_SERVER_VERSION,
+        CODE_ERROR_DOWNLOAD,
+        /// Only a new install will do.
+        CODE_UPDATE_BIG_VERSION,
+        /// Packages are waiting.
+        CODE_UPDATE_SMALL_VERSION,
+        CODE_UPDATE_NO_NEW_VERSION,
+    };
+    using enum Code;
+
+    struct Progress {
+        /// The packages that are unpacked already, and all of this run.
+        int count;
+        int total;
+        /// Of the present package.
+        std::int64_t localBytesReceived;
+        std::int64_t localBytesExpected;
+        std::int64_t totalBytesReceived;
+        std::int64_t totalBytesExpected;
+    };
+
+    explicit Update(std::function<void()> successCallback = {},
+                    std::function<void(const Progress&)> progressCallbak = {},
+                    std::function<void(Code)> handleCallback = {});
+
+    void checkUpdate();
+    /// Starts the run, or takes it up at the package where it failed.
+    void update();
+
+    /// In bytes, as the version file states them: the packages that the local version lacks, and those of them that are
+    /// unpacked already.
+    [[nodiscard]] std::int64_t getUpdatePackageSize() const;
+    [[nodiscard]] std::int64_t getDownloadUpdatePackageSize() const;
+
+    /// These are errors until a check has received the version file.
+    [[nodiscard]] const std::string& getServerVersion() const { return checked().versionText; }
+    [[nodiscard]] int getServerBigVersion() const { return checked().version.big; }
+    [[nodiscard]] int getServerSmallVersion() const { return checked().version.small; }
+    [[nodiscard]] const std::string& getZipUrl(const std::string& key) const { return checked().packages.at(key).url; }
+    [[nodiscard]] std::int64_t getZipSize(const std::string& key) const { return checked().packages.at(key).size; }
+    [[nodiscard]] static std::string getFileName(std::string_view url) { return fileNameOf(url); }
+
+    [[nodiscard]] static std::string getLocalVersion();
+    [[nodiscard]] static int getLocalBigVersion() { return localVersion().big; }
+    [[nodiscard]] static int getLocalSmallVersion() { return localVersion().small; }
+    static void setLocalVersion(std::string_view version);
+
+    static void setWebImageToImageView(ImageView& imageView, const std::string& fileName,
+                                       std::function<void()> func = {});
+
+    /// The install check of every start: a new install drops the content that was downloaded for the old one. The
+    /// content version is kept under that key of the settings.
+    static void resetUpdateFile(const char* versionKey = setting::versionId);
+    /// The repair: default settings, nothing downloaded, and a soft restart.
+    static void resetFile();
+    /// The soft restart: forgets all that `main` brought about and runs it again, inside this call.
+    static void reset();
+
+private:
+    [[nodiscard]] static Version localVersion();
+    [[nodiscard]] const VersionFile& checked() const;
+    /// The size of so many packages from the local version on, as far as there are any.
+    [[nodiscard]] std::int64_t sizeOfNext(int packages) const;
+    void checkUpdateHandle();
+    void downloadZip();
+    void uncompress(const std::string& filePath);
+    void report(Code code) const;
+
+    std::function<void()> successCallback;
+    std::function<void(const Progress&)> progressCallbak;
+    std::function<void(Code)> handleCallback;
+    std::optional<VersionFile> versionData;
+    int downloadCount = 0;
+    int downloadTotal = 0;
+    std::int64_t localBytesReceived = 0;
+    std::int64_t localBytesExpected = 0;
+    Lifetime _lifetime;
+};
+
+} // namespace brenvale
