@@ -20,3 +20,8 @@ find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
+
+if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=address")
+    add_library(keep_libraries OBJECT ${CMAKE_CURRENT_LIST_DIR}/KeepLibraries.cpp)
+    link_libraries(keep_libraries)
+endif()
