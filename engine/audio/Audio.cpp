@@ -57,7 +57,9 @@ struct Sound {
 /// On any thread. What cannot be decoded has no chunk.
 std::shared_ptr<Sound> decode(const std::string& file) {
     auto sound = std::make_shared<Sound>();
-    sound->chunk.reset(Mix_LoadWAV(file.c_str()));
+    // Opened here, since the mixer does not close a file that it fails to decode.
+    if (const Handle<SDL_RWops, SDL_RWclose> source{SDL_RWFromFile(file.c_str(), "rb")})
+        sound->chunk.reset(Mix_LoadWAV_RW(source.get(), SDL_FALSE));
     return sound;
 }
 

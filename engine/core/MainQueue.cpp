@@ -2,6 +2,8 @@
 
 #include "engine/core/Error.h"
 
+#include <SDL_thread.h>
+
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -55,6 +57,8 @@ struct MainQueue::State {
             --working;
             finished.push_back(std::move(job));
         }
+        // A decoder that failed has left its message with this thread, and SDL only tidies up after its own threads.
+        SDL_TLSCleanup();
     }
 
     Jobs take(Jobs& jobs) {
