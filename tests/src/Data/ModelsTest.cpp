@@ -56,6 +56,26 @@ protected:
     }
 };
 
+TEST_F(Models, AGuestLogsInAndAsksForTheRecordUntilItComes) {
+    store().setString("playerDevice", "012345");
+    reply("/login", R"({"token": "open sesame", "account": {"name": "guest"}})");
+    Login::rqLogin();
+    waitForReplies();
+    EXPECT_THAT(shownTexts(), Contains(failureText));
+
+    reply("/qorv/user", R"({"user": {"gem": 30}})");
+    closeBox();
+    waitForScene("SceneMain");
+
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(Base64::decode(requests[0].body), R"({"device":12345,"type":0})");
+    EXPECT_EQ(requests[2].headers.at("token"), "open sesame");
+    EXPECT_EQ(require<Login>()->getAccountData(), (Json{{"name", "guest"}}));
+    EXPECT_EQ(player().gem, 30);
+    EXPECT_FALSE(printed("sesame"));
+}
+
 TEST_F(Models, AFailedRequestHasNoSequel) {
     int events = 0;
     const auto revived = engine::events().listen(EVENT_REVIVE_PLAYER, [&](auto) { ++events; });

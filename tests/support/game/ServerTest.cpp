@@ -3,6 +3,7 @@
 #include "src/Config.h"
 #include "src/Manager/LayoutManager.h"
 #include "src/Public/Base64.h"
+#include "src/Public/Update.h"
 
 namespace brenvale {
 
@@ -26,8 +27,7 @@ void ServerTest::closeBox(std::string_view button) {
 }
 
 void ServerTest::softRestart() {
-    restoreSnapshots();
-    main(true);
+    Update::reset();
     waitForScene("SceneBattle");
     GAME_LOGIN_SERVER_PORT.assign(server.url());
 }

@@ -125,6 +125,21 @@ TEST_F(Requests, AnErrorCodeIsLoggedAndPromptedAndNothingElseHappens) {
     }
 }
 
+TEST_F(Requests, ThreeCodesLeadBackToTheLoginScene) {
+    const std::pair<int, std::string> cases[] = {
+        {500, "errcode-500: 服务器内部错误"}, {101, "errcode-101: 缺少token"}, {102, "errcode-102: 无效的token"}};
+    for (const auto& [code, text] : cases) {
+        startGame();
+        GAME_LOGIN_SERVER_PORT.assign(server.url());
+        exchange({Base64::encode(Json{{"code", code}}.dump())});
+        EXPECT_THAT(shownTexts(), Contains(text));
+        EXPECT_EQ(sceneManager->getRunningSceneName(), "SceneBattle");
+        closeBox(code == 101 ? "btnClose" : "btnSure");
+        EXPECT_EQ(sceneManager->getRunningSceneName(), "SceneLogin");
+        EXPECT_THAT(heard, IsEmpty());
+    }
+}
+
 TEST_F(Requests, InputStaysLockedUntilTheLastReply) {
     send("/slow", {.body = success, .delivery = Held});
     send("/quick", {success});
