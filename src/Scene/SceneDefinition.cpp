@@ -4,6 +4,8 @@
 #include "src/Scene/SceneLogin.h"
 #include "src/Scene/SceneMain/SceneMain.h"
 #include "src/Scene/SceneTest3.h"
+#include "src/Scene/SceneTest4.h"
+#include "src/Scene/SceneTest5.h"
 
 #include <algorithm>
 
@@ -18,10 +20,9 @@ struct Entry {
 };
 
 constexpr Entry scenes[] = {
-    {"SceneMain", sceneClass<SceneMain>, 10004},
-    {"SceneBattle", sceneClass<SceneBattle>},
-    {"SceneLogin", sceneClass<SceneLogin>, 10002},
-    {"SceneTest3", sceneClass<SceneTest3>, 10004},
+    {"SceneMain", sceneClass<SceneMain>, 10004},   {"SceneBattle", sceneClass<SceneBattle>},
+    {"SceneLogin", sceneClass<SceneLogin>, 10002}, {"SceneTest3", sceneClass<SceneTest3>, 10004},
+    {"SceneTest4", sceneClass<SceneTest4>},        {"SceneTest5", sceneClass<SceneTest5>},
 };
 
 } // namespace
