@@ -6,6 +6,7 @@
 #include <GLES2/gl2.h>
 #include <glm/common.hpp>
 #include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
 #include <glm/mat4x4.hpp>
 
 #include <cmath>
@@ -43,6 +44,21 @@ void feed(Program::Attribute attribute, int components, GLenum type, int stride,
     glVertexAttribPointer(attribute, components, type, type != GL_FLOAT, stride, first);
 }
 
+template <class Vertex>
+void feedVertices(const Vertex& first) {
+    feed(Program::Position, first.position.length(), GL_FLOAT, sizeof(Vertex), &first.position);
+    feed(Program::TexCoord, 2, GL_FLOAT, sizeof(Vertex), &first.texCoord);
+    feed(Program::Tint, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), &first.color);
+}
+
+/// The eye stands over the screen's centre, just far enough to see its whole height.
+glm::mat4 perspectiveOf(Vec2 screen) {
+    constexpr float fieldOfView = glm::radians(60.0f);
+    const float distance = screen.y / 2 / std::tan(fieldOfView / 2);
+    return glm::translate(glm::perspective(fieldOfView, screen.x / screen.y, distance / 8, distance * 8),
+                          -glm::vec3(screen / 2.0f, distance));
+}
+
 bool isUpright(const Transform& transform) {
     return transform.xAxis.y == 0 && transform.yAxis.x == 0;
 }
@@ -60,6 +76,7 @@ bool covers(const Rect& rect, Vec2 size) {
 Renderer::Renderer() {
     _vertices.reserve(2048 * verticesPerQuad);
     _batches.reserve(256);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void Renderer::begin(Vec2 designSize, Color backdrop) {
@@ -67,6 +84,7 @@ void Renderer::begin(Vec2 designSize, Color backdrop) {
     _designSize = designSize;
     _backdrop = backdrop;
     _clip.reset();
+    _hasDepth = false;
     _drawCalls = 0;
 }
 
@@ -145,13 +163,7 @@ void Renderer::flush() {
     if (_batches.empty())
         return;
 
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
-    feed(Program::Position, 2, GL_FLOAT, sizeof(Vertex), &_vertices[0].position);
-    feed(Program::TexCoord, 2, GL_FLOAT, sizeof(Vertex), &_vertices[0].texCoord);
-    feed(Program::Tint, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), &_vertices[0].color);
+    feedVertices(_vertices.front());
 
     const glm::mat4 projection = glm::ortho(0.0f, _designSize.x, 0.0f, _designSize.y);
     const ProgramCache& builtIn = programs();
@@ -173,6 +185,27 @@ void Renderer::flush() {
     }
     scissor(_viewport);
     discardCollected();
+}
+
+void Renderer::drawInSpace(std::span<const SpaceVertex> triangles, const Texture& texture, Surface surface) {
+    if (triangles.empty())
+        return;
+    flush();
+    scissor(_viewport);
+    if (!std::exchange(_hasDepth, true))
+        glClear(GL_DEPTH_BUFFER_BIT);
+    scissor(_clip ? toPixels(*_clip) : _viewport);
+
+    feedVertices(triangles.front());
+    programs().sprite()->use(perspectiveOf(_designSize));
+    texture.bind();
+    glEnable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(surface == Surface::Solid);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size()));
+    glDepthMask(true);
+    glDisable(GL_DEPTH_TEST);
+    ++_drawCalls;
 }
 
 void Renderer::end() {

@@ -3,7 +3,10 @@
 #include "engine/core/Geometry.h"
 #include "engine/gfx/Texture.h"
 
+#include <glm/vec3.hpp>
+
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -14,6 +17,16 @@ class Program;
 /// an opaque quad that covers all of it, is never drawn.
 class Renderer {
 public:
+    struct SpaceVertex {
+        glm::vec3 position;
+        Vec2 texCoord;
+        /// Premultiplied.
+        Color color;
+    };
+
+    /// What is glassy hides nothing that is drawn later.
+    enum class Surface { Solid, Glassy };
+
     Renderer();
 
     /// The part of the window that the frames fill, in pixels from its lower left corner. The rest is black.
@@ -28,8 +41,9 @@ public:
     void line(Vec2 from, Vec2 to, float width, Color color);
     /// Confines what follows to a part of the design area.
     void setClip(std::optional<Rect> clip);
-    /// Draws what has been collected, so that the caller can draw over it with GL calls of its own.
-    void flush();
+    /// Draws triangles in perspective, under which the plane z = 0 is the screen. They lie over the quads so far, and
+    /// hide one another by depth throughout the frame.
+    void drawInSpace(std::span<const SpaceVertex> triangles, const Texture& texture, Surface surface);
     void end();
 
     /// The window's pixels to a point.
@@ -60,6 +74,7 @@ private:
              const Program* program);
     [[nodiscard]] Batch& batchFor(const std::shared_ptr<Texture>& texture, const Program* program, bool blended);
     [[nodiscard]] bool fallsOnPixels(const Rect& texels, const Rect& bounds) const;
+    void flush();
     void discardCollected();
     [[nodiscard]] Rect toPixels(const Rect& rect) const;
 
@@ -68,6 +83,7 @@ private:
     /// Absent once it has been drawn or covered.
     std::optional<Color> _backdrop;
     std::optional<Rect> _clip;
+    bool _hasDepth = false;
     std::vector<Vertex> _vertices;
     std::vector<Batch> _batches;
     int _drawCalls = 0;

@@ -3,6 +3,8 @@
 #include "src/Scene/SceneBattle/SceneBattle.h"
 #include "src/Scene/SceneLogin.h"
 #include "src/Scene/SceneMain/SceneMain.h"
+#include "src/Scene/SceneTest.h"
+#include "src/Scene/SceneTest1.h"
 #include "src/Scene/SceneTest3.h"
 #include "src/Scene/SceneTest4.h"
 #include "src/Scene/SceneTest5.h"
@@ -19,11 +21,19 @@ struct Entry {
     std::optional<int> backgroundMusicId;
 };
 
+// clang-format off
 constexpr Entry scenes[] = {
-    {"SceneMain", sceneClass<SceneMain>, 10004},   {"SceneBattle", sceneClass<SceneBattle>},
-    {"SceneLogin", sceneClass<SceneLogin>, 10002}, {"SceneTest3", sceneClass<SceneTest3>, 10004},
-    {"SceneTest4", sceneClass<SceneTest4>},        {"SceneTest5", sceneClass<SceneTest5>},
+    {"SceneMain", sceneClass<SceneMain>, 10004},
+    {"SceneBattle", sceneClass<SceneBattle>},
+    {"SceneLogin", sceneClass<SceneLogin>, 10002},
+    {"SceneTest", sceneClass<SceneTest>},
+    {"SceneTest1", sceneClass<SceneTest1>},
+    {"SceneTest2", sceneClass<SceneTest2>},
+    {"SceneTest3", sceneClass<SceneTest3>, 10004},
+    {"SceneTest4", sceneClass<SceneTest4>},
+    {"SceneTest5", sceneClass<SceneTest5>},
 };
+// clang-format on
 
 } // namespace
 
