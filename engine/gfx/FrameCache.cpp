@@ -29,8 +29,11 @@ std::vector<std::pair<std::string, SpriteFrame>> readAtlas(std::string_view path
     const auto document = readXml(path);
     const auto root = document.child("plist").child("dict");
     const auto texture = textures().load(besidePath(path, member(root, "texture").child_value()));
+    const auto listed = member(root, "frames");
+    if (listed.name() != std::string_view("dict"))
+        fail("\"frames\" is no dictionary");
     std::vector<std::pair<std::string, SpriteFrame>> named;
-    for (const auto key : member(root, "frames").children("key")) {
+    for (const auto key : listed.children("key")) {
         const auto frame = key.next_sibling();
         const Rect rect{{integer(frame, "x"), integer(frame, "y")},
                         {integer(frame, "width"), integer(frame, "height")}};

@@ -107,7 +107,8 @@ Tmx::Tileset readTileset(pugi::xml_node tileset, std::string_view path) {
 
 SpriteFrame Tmx::Tileset::tile(int id) const {
     const Vec2 pitch = tileSize + static_cast<float>(spacing);
-    const glm::ivec2 count = (texture->size() + static_cast<float>(spacing - 2 * margin)) / pitch;
+    // The margin need not be repeated after the last tile.
+    const glm::ivec2 count = (texture->size() + static_cast<float>(spacing - margin)) / pitch;
     if (id < firstId || count.x <= 0 || id - firstId >= count.x * count.y)
         fail("the tileset has no tile {}", id);
     const Vec2 place((id - firstId) % count.x, (id - firstId) / count.x);
