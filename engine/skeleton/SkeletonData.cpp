@@ -1,6 +1,7 @@
 #include "engine/skeleton/SkeletonData.h"
 
 #include "engine/io/Files.h"
+#include "engine/io/Json.h"
 #include "engine/skeleton/Skeleton.h"
 
 #include <nlohmann/json.hpp>
@@ -151,7 +152,7 @@ const Data::Animation& SkeletonData::animation(std::string_view name) const {
 
 std::shared_ptr<const SkeletonData> loadSkeleton(std::string_view jsonPath, std::string_view atlasPath,
                                                  float scale) try {
-    const auto file = json::parse(files().read(jsonPath));
+    const auto file = parseJson(files().read(jsonPath));
     const auto data = std::make_shared<SkeletonData>(scale);
     Reader(*data, readRegions(atlasPath)).read(file);
     return data;

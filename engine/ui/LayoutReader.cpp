@@ -1,4 +1,5 @@
 #include "engine/io/Files.h"
+#include "engine/io/Json.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/AtlasLabel.h"
 #include "engine/ui/Button.h"
@@ -16,8 +17,6 @@ namespace engine {
 using nlohmann::json;
 
 namespace {
-
-constexpr int deepestNesting = 128;
 
 /// The value of an enum whose names are listed in its order.
 template <class Enum>
@@ -204,11 +203,7 @@ private:
 std::shared_ptr<Layout> loadLayout(std::string_view path) {
     const auto text = files().read(path);
     try {
-        return LayoutReader().read(json::parse(text, [](int depth, json::parse_event_t, json&) {
-            if (depth > deepestNesting)
-                fail("it is nested too deeply");
-            return true;
-        }));
+        return LayoutReader().read(parseJson(text));
     } catch (const std::exception& error) {
         fail("cannot read the layout {}: {}", path, error.what());
     }
