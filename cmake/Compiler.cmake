@@ -22,6 +22,6 @@ if(MOLD)
 endif()
 
 if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=address")
-    add_library(keep_libraries OBJECT ${CMAKE_CURRENT_LIST_DIR}/KeepLibraries.cpp)
-    link_libraries(keep_libraries)
+    add_library(leak_check OBJECT ${CMAKE_CURRENT_LIST_DIR}/LeakCheck.cpp)
+    link_libraries(leak_check)
 endif()
