@@ -82,9 +82,9 @@ TEST_F(CommandLine, AnInstalledTreeRunsFromAnywhereWithoutASoundDevice) {
 }
 
 TEST_F(CommandLine, TheOptionsChooseTheFrameTheDataFolderAndTheScene) {
-    auto game = start({"--size", "320x240", "--data-dir", dataDir / "new/folder", "--scene", "SceneBattle"});
+    auto game = start({"--size", "320x240", "--data-dir", dataDir / "new/folder", "--scene", "SceneMain"});
 
-    ASSERT_TRUE(prints(game, "重复进入场景"));
+    ASSERT_TRUE(prints(game, "进入场景之后处理\tSceneMain\tSceneBattle"));
     EXPECT_THAT(game.output(), HasSubstr("1280x960"));
     EXPECT_TRUE(fs::exists(dataDir / "new/folder/settings.json"));
     EXPECT_FALSE(fs::exists(defaultStore));
