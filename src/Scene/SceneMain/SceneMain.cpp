@@ -9,6 +9,25 @@ namespace brenvale {
 namespace {
 
 constexpr Vec2 cellSize{200, 100};
+constexpr Vec2 plateSize{540, 96};
+
+/// The text takes the touches, and is as large as the plate that it stands on.
+std::shared_ptr<Node> makeCell(std::string_view itemName) {
+    const Vec2 place = cellSize * Vec2(1.5f, 0.5f);
+    auto cell = make<Node>();
+    const auto plate = cell->add(make<ImageView>("image/ui/button-green.png"));
+    plate->setSlice({68, 68, 68, 84, 0.5f});
+    plate->setSize(plateSize);
+    plate->setPosition(place - Vec2(0, 6));
+
+    auto style = captionStyle(64);
+    style.area = plateSize;
+    const auto item = cell->add(make<Text>("准确率:00/00", style), 1);
+    item->setName(itemName);
+    item->setPosition(place);
+    item->setTouchEnabled(true);
+    return cell;
+}
 
 } // namespace
 
@@ -21,19 +40,14 @@ void SceneMain::initNode() {
 }
 
 void SceneMain::initTableView(Node& panel) {
-    const auto count = [grades = Data::Map::getGradeMax()] { return grades; };
+    const auto count = [this] { return static_cast<int>(listData->size()); };
     tableView = panel.add(make<TableView>(panel.size(), TableView::Source{cellSize, count, cellAt}));
 }
 
 std::shared_ptr<Node> SceneMain::cellAt(TableView& list, int idx) {
     auto cell = list.dequeueCell();
-    if (!cell) {
-        cell = make<Node>();
-        const auto item = cell->add(make<Text>("准确率:00/00", TextStyle{.fontSize = 64, .color = ink}), 1);
-        item->setName(TABLEVIEW_CELL_TAG);
-        item->setPosition(cellSize * Vec2(1.5f, 0.5f));
-        item->setTouchEnabled(true);
-    }
+    if (!cell)
+        cell = makeCell(TABLEVIEW_CELL_TAG);
     setItemInfo(*cell->get<Text>(TABLEVIEW_CELL_TAG), idx);
     return cell;
 }

@@ -3,6 +3,7 @@
 #include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
 #include "src/Scene/SceneBase.h"
+#include "src/Scene/SceneBattle/MapConfig.h"
 
 namespace brenvale {
 
@@ -25,6 +26,7 @@ private:
     [[nodiscard]] static std::shared_ptr<Node> cellAt(TableView& list, int idx);
     static void setItemInfo(Text& item, int idx);
 
+    const std::shared_ptr<const LevelsByGrade> listData = cfgLevel.find();
     std::shared_ptr<TableView> tableView;
 };
 

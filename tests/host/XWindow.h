@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/gfx/Image.h"
+
+#include <memory>
+#include <string>
+
+namespace host {
+
+/// Another program's window, for the two things that xdotool cannot do.
+class XWindow {
+public:
+    XWindow(const std::string& displayName, unsigned long id);
+    ~XWindow();
+
+    [[nodiscard]] engine::Image picture() const;
+    /// As a window manager does for the close button.
+    void askToClose() const;
+
+private:
+    struct Connection;
+    std::unique_ptr<Connection> _connection;
+};
+
+} // namespace host
