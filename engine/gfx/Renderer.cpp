@@ -202,7 +202,10 @@ void Renderer::drawInSpace(std::span<const SpaceVertex> triangles, const Texture
     glEnable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(surface == Surface::Solid);
+    if (surface == Surface::Solid)
+        glEnable(GL_CULL_FACE);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size()));
+    glDisable(GL_CULL_FACE);
     glDepthMask(true);
     glDisable(GL_DEPTH_TEST);
     ++_drawCalls;

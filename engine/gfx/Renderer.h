@@ -24,7 +24,7 @@ public:
         Color color;
     };
 
-    /// What is glassy hides nothing that is drawn later.
+    /// What is solid is seen from its outside only. What is glassy hides nothing that is drawn later.
     enum class Surface { Solid, Glassy };
 
     Renderer();

@@ -27,9 +27,11 @@ void apply(const ModelData::Channel& channel, float seconds, ModelData::Pose& po
 
 Color lightOn(glm::vec3 normal) {
     constexpr glm::vec3 towardsLight{-0.4f, 0.6f, 0.693f};
+    constexpr glm::vec3 warmShadow{150, 135, 140};
     const float facing = glm::dot(glm::normalize(normal), towardsLight);
-    const auto level = static_cast<std::uint8_t>(facing > 0 ? 165 + 90 * std::min(facing, 1.0f) : 165);
-    return {level, level, level};
+    const float share = 0.45f + 0.65f * facing;
+    const glm::u8vec3 light = share > 0 ? glm::mix(warmShadow, glm::vec3(255), std::min(share, 1.0f)) : warmShadow;
+    return {light.r, light.g, light.b};
 }
 
 } // namespace

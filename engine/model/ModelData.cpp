@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <span>
 
 namespace engine {
 namespace {
@@ -55,6 +56,15 @@ std::size_t asIndex(float number, std::size_t count) {
     if (number < 0 || number >= static_cast<float>(count))
         fail("index {} is out of range", number);
     return static_cast<std::size_t>(number);
+}
+
+void shadeFlat(std::span<ModelData::Vertex> corners) {
+    for (; !corners.empty(); corners = corners.subspan(3)) {
+        const glm::vec3 first = corners[0].position;
+        const glm::vec3 normal = glm::cross(corners[1].position - first, corners[2].position - first);
+        for (auto& corner : corners.first(3))
+            corner.normal = normal;
+    }
 }
 
 class Reader {
@@ -133,9 +143,14 @@ private:
 
     [[nodiscard]] ModelData::Mesh readMesh(const tinygltf::Primitive& primitive,
                                            std::vector<ModelData::Binding> bindings) const {
-        const auto attribute = [&](const char* name) { return elements(primitive.attributes.at(name)); };
-        const auto positions = attribute("POSITION"), normals = attribute("NORMAL"),
-                   texCoords = attribute("TEXCOORD_0");
+        const auto attribute = [&](const char* name) {
+            if (!primitive.attributes.contains(name))
+                fail("a mesh has no {}", name);
+            return elements(primitive.attributes.at(name));
+        };
+        const auto positions = attribute("POSITION"), texCoords = attribute("TEXCOORD_0");
+        const bool isSmooth = primitive.attributes.contains("NORMAL");
+        const auto normals = isSmooth ? attribute("NORMAL") : std::vector(positions.size(), glm::vec4(0));
         const bool isSkinned = primitive.attributes.contains("JOINTS_0");
         const auto joints = isSkinned ? attribute("JOINTS_0") : std::vector(positions.size(), glm::vec4(0));
         const auto weights = isSkinned ? attribute("WEIGHTS_0") : std::vector(positions.size(), glm::vec4(1, 0, 0, 0));
@@ -150,6 +165,8 @@ private:
         }
         if (primitive.mode != TINYGLTF_MODE_TRIANGLES || mesh.vertices.size() % 3 != 0)
             fail("a mesh is not made of triangles");
+        if (!isSmooth)
+            shadeFlat(mesh.vertices);
         return mesh;
     }
 
