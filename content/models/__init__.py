@@ -1,18 +1,16 @@
-"""The developer scenes' three models with their textures, and the football pitch."""
+"""The developer scenes' 3D figures and ball, with their textures, the pitch and the ball's trail."""
 
 from kit.files import save_image, target
-from models import figures, football
-from models.gltf import binary_gltf
+from models import ball, figures, gltf, pitch
 
-FOLDER = "Sprite3DTest/"
+FOLDER = "Sprite3DTest"
 
 
 def bake():
-    orc, girl = figures.orc(), figures.girl()
-    target(FOLDER + "orc.c3b").write_bytes(binary_gltf(orc, orc.swatches(), figures.ORC_MARCH))
-    target(FOLDER + "ReskinGirl.c3b").write_bytes(binary_gltf(girl))
-    target(FOLDER + "sphere.c3b").write_bytes(binary_gltf(football.ball()))
-    save_image(FOLDER + "Girl_UpperBody02.png", girl.swatches())
-    save_image(FOLDER + "boss.png", football.leather())
-    save_image("football_map.png", football.pitch())
-    save_image("HelloWorld.png", football.streak())
+    troll = figures.troll()
+    target(f"{FOLDER}/orc.c3b").write_bytes(gltf.encode(troll, troll.texture(), figures.MARCH))
+    for mesh, name, texture in [(figures.player(), "ReskinGirl", "Girl_UpperBody02"), (ball.mesh(), "sphere", "boss")]:
+        target(f"{FOLDER}/{name}.c3b").write_bytes(gltf.encode(mesh))
+        save_image(f"{FOLDER}/{texture}.png", mesh.texture())
+    save_image("football_map.png", pitch.picture())
+    save_image("HelloWorld.png", ball.trail())
