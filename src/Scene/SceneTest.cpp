@@ -1,6 +1,7 @@
 #include "src/Scene/SceneTest.h"
 
 #include "engine/ui/Text.h"
+#include "src/Scene/Stock.h"
 
 #include <glm/common.hpp>
 
@@ -34,7 +35,7 @@ void SceneTest::ctorCallback() {
     const auto layer = initViewer({300, 360});
     for (int i = 1; i <= horizontal; ++i) {
         for (int j = 1; j <= vertical; ++j) {
-            const auto label = layer->add(make<Text>(fmt::format("({},{})", i, j), TextStyle{.fontSize = 24}));
+            const auto label = layer->add(make<Text>(fmt::format("({},{})", i, j), captionStyle(24)));
             label->setPosition(gridToPoint({0, 0}, {i, j}));
             label->setTouchEnabled(true);
             label->setSwallowTouches(false);
