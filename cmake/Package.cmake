@@ -34,4 +34,11 @@ foreach(definition ${definitions})
     list(APPEND staged ${descriptor})
 endforeach()
 
+# What has left the sources leaves the package too.
+file(GLOB_RECURSE leftovers ${PACKAGE_DIR}/res/* ${PACKAGE_DIR}/src/*)
+list(REMOVE_ITEM leftovers ${staged})
+if(leftovers)
+    file(REMOVE ${leftovers})
+endif()
+
 add_custom_target(game_package ALL DEPENDS ${staged})

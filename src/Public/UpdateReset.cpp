@@ -65,6 +65,8 @@ void Update::resetUpdateFile(const char* versionKey) {
 }
 
 void Update::resetFile() {
+    // An update that is under way goes with its scene, before it can put anything into the emptied folders.
+    silenceScenes();
     resetUserDefault();
     removeDownloadedContent();
     for (const auto& folder : {*STORAGE_PATH_ZIP, *STORAGE_PATH_IMAGE}) {

@@ -1,0 +1,161 @@
+#include "src/Public/Update.h"
+
+#include "engine/io/Files.h"
+#include "engine/io/Store.h"
+#include "src/Data/ServerTime.h"
+#include "src/Manager/Network/NetworkManager.h"
+#include "src/Manager/SoundManager.h"
+#include "src/Public/DeleteDoc.h"
+#include "src/Public/LockingScreen.h"
+#include "src/Public/Log.h"
+#include "src/Public/Utils.h"
+#include "tests/support/UpdateTest.h"
+
+namespace brenvale {
+namespace {
+
+using support::zipArchive;
+using testing::UnorderedElementsAre;
+using Delivery = support::HttpServer::Delivery;
+
+struct UpdateService : UpdateTest {
+    /// Calls an operation of the run and waits for its outcome: a code, or nothing for success.
+    std::optional<Update::Code> outcomeOf(void (Update::*operation)()) {
+        _isOver = false;
+        _code.reset();
+        (run.*operation)();
+        waitUntil([this] { return _isOver; }, 0s);
+        return _code;
+    }
+
+    Update run{[this] { _isOver = true; },
+               {},
+               [this](Update::Code code) {
+                   _code = code;
+                   _isOver = true;
+               }};
+
+private:
+    bool _isOver = false;
+    std::optional<Update::Code> _code;
+};
+
+TEST_F(UpdateService, ComparesVersionsByNumberAndReadsOnlyThePackagesItNeeds) {
+    launchGame();
+    EXPECT_ERROR(run.getServerVersion(), "请先检测更新！");
+    EXPECT_EQ(outcomeOf(&Update::update), Update::CODE_UPDATE_NO_NEW_VERSION);
+
+    const struct {
+        const char *local, *server;
+        Update::Code code;
+        std::int64_t size;
+    } checks[] = {{"2.0", "1.5", Update::CODE_UPDATE_NO_NEW_VERSION, 0},
+                  {"1.3", "1.1", Update::CODE_UPDATE_NO_NEW_VERSION, 0},
+                  {"1.2", "1.2", Update::CODE_UPDATE_NO_NEW_VERSION, 0},
+                  {"1.0", "2.0", Update::CODE_UPDATE_BIG_VERSION, 0},
+                  {"1.8", "1.10", Update::CODE_UPDATE_SMALL_VERSION, 8'000'000},
+                  {"1.9", "1.10.x", Update::CODE_UPDATE_SMALL_VERSION, 5'000'000}};
+    server.serve("/a.zip", {zipArchive({{"res/a", "a"}})});
+    for (const auto& check : checks) {
+        SCOPED_TRACE(check.server);
+        Update::setLocalVersion(check.local);
+        server.serve("/version.json",
+                     {fmt::format(R"({{"version": "{0}", "1.8": 0, "1.9": ["{1}", 3e6], "1.10": ["{1}", 5e6]}})",
+                                  check.server, server.url("/a.zip"))});
+        EXPECT_EQ(outcomeOf(&Update::checkUpdate), check.code);
+        EXPECT_EQ(run.getUpdatePackageSize(), check.size);
+    }
+    EXPECT_EQ(outcomeOf(&Update::update), std::nullopt);
+    EXPECT_EQ(Update::getLocalVersion(), "1.10.x");
+    EXPECT_EQ(outcomeOf(&Update::update), Update::CODE_UPDATE_NO_NEW_VERSION);
+    EXPECT_EQ(server.requestCount("/a.zip"), 1);
+}
+
+TEST_F(UpdateService, HostileVersionFilesAndArchivesHarmNothing) {
+    launchGame();
+    const auto offering = [](std::string member) { return R"({"version": "1.1", "1.1": )" + member + "}"; };
+    for (const std::string& text :
+         {std::string("not json"), std::string(100'000, '['), std::string("{}"), std::string(R"({"version": 1.1})"),
+          std::string(R"({"version": "1"})"), std::string(R"({"version": "1.-1"})"),
+          std::string(R"({"version": "1.2147483647"})"), offering("7"), offering(R"(["no-slash", 1])"),
+          offering(R"(["http://host/..", 1])"), offering(R"(["http://host/", 1])"),
+          offering(R"(["http://host/..\\x", 1])"), offering(R"(["file:///etc/passwd", 1])"),
+          offering(R"(["http://host/a", -1])"), offering(R"(["http://host/a", 1e300])")}) {
+        server.serve("/version.json", {text});
+        EXPECT_EQ(outcomeOf(&Update::checkUpdate), Update::CODE_ERROR_GET_SERVER_VERSION) << text.substr(0, 60);
+    }
+    EXPECT_ERROR(run.getServerVersion(), "请先检测更新！");
+
+    const support::ZipEntry harmless{"res/first", "some content"};
+    auto damaged = zipArchive({harmless});
+    damaged[damaged.find("some")] = 'S';
+    for (const auto& archive :
+         {zipArchive({harmless, {"../escaped", "!"}}), zipArchive({harmless, {dataDir / "absolute", "!"}}),
+          zipArchive({harmless, {"res/link", "..", true}}), damaged}) {
+        publish({archive});
+        EXPECT_EQ(outcomeOf(&Update::checkUpdate), Update::CODE_UPDATE_SMALL_VERSION);
+        EXPECT_EQ(outcomeOf(&Update::update), Update::CODE_ERROR_UNCOMPRESS);
+        EXPECT_THAT(dataFiles(), UnorderedElementsAre("Config.lua", "settings.json", "Download/1.1.zip"));
+    }
+    server.serve("/p/1.1.zip", {.body = zipArchive({harmless}), .delivery = Delivery::CutShort});
+    EXPECT_EQ(outcomeOf(&Update::update), Update::CODE_ERROR_DOWNLOAD);
+    EXPECT_EQ(Update::getLocalVersion(), "1.0");
+}
+
+TEST_F(UpdateService, NothingOfTheOldRunFiresAfterARestartFromInsideAClick) {
+    for (const auto* path : {"/slow", "/images/slow.png"})
+        server.serve(path, {.body = files().read("image/zjh.png"), .delivery = Delivery::Held});
+    startGame();
+    play(1s);
+    int fired = 0;
+    const auto fire = [&](const auto&...) { ++fired; };
+    const auto survivors = std::pair(require<Log>(), require<Data::ServerTime>());
+    const std::weak_ptr<void> oldUtils = utils.find(), oldScene = scene();
+
+    utils->registeredClickEvent(*node<Widget>("Button_2"), [&] {
+        soundManager->playMusic(10003);
+        utils->messageBox1("open", fire);
+        utils->prompt("shown");
+        utils->prompt("queued");
+        networkManager->httpSend("/slow", fire);
+        utils->setWebImageToImageView(*node<ImageView>("Button_5"), "slow.png", fire);
+        textures().loadAsync("image/backdrop.jpg", scene(), fire);
+        scene()->run(repeatForever(after(1ms, fire)));
+        director().pause();
+        Update::reset();
+    });
+    tap("Button_2");
+    server.release("/slow");
+    server.release("/images/slow.png");
+    EXPECT_THAT(music(), testing::IsEmpty());
+    EXPECT_FALSE(lockingScreen->isLock());
+    EXPECT_TRUE(printed("移除合图缓存帧:plist/ui.plist"));
+
+    // Once more in the middle of the change, since the snapshots must outlast a restart.
+    play(400ms);
+    Update::reset();
+    waitForScene("SceneBattle");
+    EXPECT_EQ(fired, 0);
+    EXPECT_TRUE(oldUtils.expired() && oldScene.expired());
+    EXPECT_EQ(survivors, std::pair(require<Log>(), require<Data::ServerTime>()));
+    EXPECT_THAT(dataFiles(), UnorderedElementsAre("Config.lua", "settings.json"));
+    play(1s);
+    continueWith("Button_2");
+    EXPECT_TRUE(runningBoard());
+}
+
+TEST_F(UpdateService, TheOlderInstallCheckKeepsItsOwnVersionKey) {
+    launchGame();
+    Update::setLocalVersion("1.3");
+    const auto content = writeFile("res/downloaded", "");
+    store().setString(setting::versionFlag, "an earlier build");
+    DeleteDoc::deleteFile();
+    EXPECT_FALSE(std::filesystem::exists(content));
+    EXPECT_EQ(store().getString("current-version-code"), "1.0");
+    EXPECT_EQ(Update::getLocalVersion(), "1.3");
+    EXPECT_EQ(DeleteDoc::split("a..b.", "."), (std::vector<std::string>{"a", "", "b", ""}));
+    EXPECT_FALSE(DeleteDoc::split("a", ""));
+}
+
+} // namespace
+} // namespace brenvale
