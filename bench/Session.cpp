@@ -99,6 +99,13 @@ void Session::startBoard(int grade) {
 
 GameSamples Session::measureGame(int grade) {
     startBoard(grade);
+    // A real frame hands its batches to GL as part of drawing, so they are built once more to be timed alone.
+    const auto buildBatches = [this] {
+        renderer().begin(visibleSize(), black);
+        _drawList.draw(director().runningScene(), renderer());
+    };
+    buildBatches();
+
     GameSamples samples;
     OpenedFiles opened(_roots);
     std::set<std::filesystem::path> used;
@@ -108,11 +115,7 @@ GameSamples Session::measureGame(int grade) {
         player.steer();
         const auto allocationsBefore = allocationCount();
         const double stepping = milliseconds([&] { _engine.step(frameTime); });
-        // A real frame hands its batches to GL as part of drawing, so they are built once more to be timed alone.
-        const double building = milliseconds([&] {
-            renderer().begin(visibleSize(), black);
-            _drawList.draw(director().runningScene(), renderer());
-        });
+        const double building = milliseconds(buildBatches);
         const auto allocations = allocationCount() - allocationsBefore;
         const double drawing = milliseconds([&] { finishDrawing(); });
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <span>
 #include <sstream>
 
 namespace {
@@ -44,14 +45,19 @@ double medianStart(const fs::path& program, const std::string& argument) {
     return percentile(starts, 0.5);
 }
 
-/// By how much the resident memory grows over so many rounds, after a fifth as many to warm up.
+/// By how much the resident memory grows over so many rounds, after warming up. The driver's own pools come and go by a
+/// megabyte or two, so each end is the lowest of ten rounds.
 double growth(int rounds, const std::function<void(int)>& round) {
-    for (int number = 0; number < rounds / 5; ++number)
+    constexpr int warmUp = 40, window = 10;
+    std::vector<double> levels;
+    for (int number = 0; number < warmUp + rounds; ++number) {
         round(number);
-    const double before = residentMemory();
-    for (int number = 0; number < rounds; ++number)
-        round(number);
-    return residentMemory() - before;
+        levels.push_back(residentMemory());
+    }
+    const auto lowestBefore = [&](int end) {
+        return std::ranges::min(std::span(levels).subspan(end - window, window));
+    };
+    return lowestBefore(warmUp + rounds) - lowestBefore(warmUp);
 }
 
 void row(std::string_view figure, double value, std::string_view unit, double bar) {

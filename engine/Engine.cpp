@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Console.h"
 #include "engine/core/MainQueue.h"
+#include "engine/core/Memory.h"
 #include "engine/core/Random.h"
 #include "engine/gfx/Font.h"
 #include "engine/gfx/FrameCache.h"
@@ -73,7 +74,9 @@ struct Engine::Services {
     Director director{setup.frameSize};
 };
 
-Engine::Engine(Setup setup) : _services(std::make_unique<Services>(std::move(setup))) {}
+Engine::Engine(Setup setup) : _services(std::make_unique<Services>(std::move(setup))) {
+    alwaysReturnLargeBlocks();
+}
 
 Engine::~Engine() {
     // All that belongs to the game ends first, while every service is still there for its destructors.

@@ -41,8 +41,12 @@ def _flight(number, progress):
 
 
 def burst(frame):
+    """All the frames stay in memory, so each is cut down to its scraps as far as its bottom centre stays put."""
     progress = (frame + 1) / (BURST_FRAMES + 0.6)
-    return render(WIDTH, HEIGHT, *(_flight(number, progress) for number in range(170)), origin=(WIDTH / 2, HEIGHT))
+    picture = render(WIDTH, HEIGHT, *(_flight(number, progress) for number in range(170)), origin=(WIDTH / 2, HEIGHT))
+    left, top, right, _ = picture.getchannel("A").getbbox()
+    margin = min(left, WIDTH - right)
+    return picture.crop((margin, top, WIDTH - margin, HEIGHT))
 
 
 def halo(frame):

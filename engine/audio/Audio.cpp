@@ -115,8 +115,8 @@ public:
         if (file == _latestLoopFile)
             return start(id, _latestLoop);
         mainQueue().inBackground(*_cacheLifetime, [this, id, file]() -> MainQueue::Completion {
-            return [this, id, file, sound = decode(file)] {
-                _latestLoopFile = file;
+            return [this, id, file = file, sound = decode(file)]() mutable {
+                _latestLoopFile = std::move(file);
                 _latestLoop = sound;
                 start(id, sound);
             };

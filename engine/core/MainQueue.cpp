@@ -5,7 +5,7 @@
 #include <SDL_thread.h>
 
 #include <condition_variable>
-#include <deque>
+#include <list>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -32,7 +32,7 @@ struct Job {
 };
 
 /// A job is handed on by pointer, so that what its functions captured is only ever destroyed on the main thread.
-using Jobs = std::deque<std::unique_ptr<Job>>;
+using Jobs = std::list<std::unique_ptr<Job>>;
 
 } // namespace
 
@@ -96,9 +96,6 @@ bool MainQueue::isBusy() const {
 }
 
 void MainQueue::drain() {
-    // Even an empty deque allocates.
-    if (const std::scoped_lock lock(_state->mutex); _state->finished.empty())
-        return;
     for (const auto& job : _state->take(_state->finished))
         if (const auto owner = job->owner.lock(); owner && job->completion)
             guarded(job->completion);

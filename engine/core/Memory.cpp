@@ -9,4 +9,8 @@ std::size_t heapInUse() {
     return heap.uordblks + heap.hblkhd;
 }
 
+void alwaysReturnLargeBlocks() {
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+}
+
 } // namespace engine

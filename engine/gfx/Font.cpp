@@ -32,8 +32,9 @@ public:
     ~FontLibrary() { TTF_Quit(); }
 };
 
-Face open(const std::string& bytes, const std::string& file, int hinting) {
-    Face face(TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), true, measuringSize));
+/// The file stays open and is read a letter at a time, since a Chinese font is several megabytes.
+Face open(const std::string& file, int hinting) {
+    Face face(TTF_OpenFont(file.c_str(), measuringSize));
     if (!face)
         fail("font {}: {}", file, TTF_GetError());
     TTF_SetFontKerning(face.get(), false);
@@ -45,15 +46,13 @@ Face open(const std::string& bytes, const std::string& file, int hinting) {
 
 struct Font::Faces {
     FontLibrary library;
-    std::string bytes;
     Face measuring;
     Face drawing;
 };
 
 Font::Font(const std::string& file) : _faces(std::make_unique<Faces>()) {
-    _faces->bytes = readFile(file);
-    _faces->measuring = open(_faces->bytes, file, TTF_HINTING_NONE);
-    _faces->drawing = open(_faces->bytes, file, TTF_HINTING_LIGHT_SUBPIXEL);
+    _faces->measuring = open(file, TTF_HINTING_NONE);
+    _faces->drawing = open(file, TTF_HINTING_LIGHT_SUBPIXEL);
 }
 
 Font::~Font() = default;

@@ -1,6 +1,7 @@
 #include "engine/io/Zip.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/Handle.h"
 #include "engine/io/Files.h"
 
 #include <sys/stat.h>
@@ -28,7 +29,7 @@ struct Entry {
 
 class Archive {
 public:
-    explicit Archive(const fs::path& path) : _zip(zip_open(path.c_str(), ZIP_RDONLY, nullptr), zip_discard) {
+    explicit Archive(const fs::path& path) : _zip(zip_open(path.c_str(), ZIP_RDONLY, nullptr)) {
         if (!_zip)
             fail("it is missing or not a zip archive");
     }
@@ -46,8 +47,7 @@ public:
     }
 
     [[nodiscard]] std::string read(const Entry& entry) const {
-        const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(_zip.get(), entry.index, 0),
-                                                                      zip_fclose);
+        const Handle<zip_file_t, zip_fclose> file(zip_fopen_index(_zip.get(), entry.index, 0));
         std::string bytes(entry.size, '\0');
         // The checksum is tested only by a read that meets the end.
         char beyond = 0;
@@ -77,7 +77,7 @@ private:
         return {index, path, stat.size};
     }
 
-    std::unique_ptr<zip_t, decltype(&zip_discard)> _zip;
+    Handle<zip_t, zip_discard> _zip;
 };
 
 /// Changes to a folder that are taken back unless they are kept. New files, and the ones that they replace, wait in a

@@ -1,6 +1,7 @@
 #include "engine/net/Http.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/Handle.h"
 #include "engine/io/PendingFile.h"
 
 #include <curl/curl.h>
@@ -121,8 +122,8 @@ private:
 
     CURLM* _multi;
     HttpRequest _request;
-    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> _headers{nullptr, curl_slist_free_all};
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> _handle{curl_easy_init(), curl_easy_cleanup};
+    Handle<curl_slist, curl_slist_free_all> _headers;
+    Handle<CURL, curl_easy_cleanup> _handle{curl_easy_init()};
     std::optional<PendingFile> _file;
     std::string _body;
     std::string _refusal;
@@ -213,7 +214,7 @@ private:
 
     MainQueue& _queue = mainQueue();
     CurlLibrary _library;
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> _multi{curl_multi_init(), curl_multi_cleanup};
+    Handle<CURLM, curl_multi_cleanup> _multi{curl_multi_init()};
     std::mutex _mutex;
     std::list<Job> _waiting;
     std::list<Job> _jobs;

@@ -1,6 +1,7 @@
 #include "engine/net/WebSocket.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/Handle.h"
 
 #include <libwebsockets.h>
 
@@ -187,7 +188,7 @@ public:
     }
 
 private:
-    using Context = std::unique_ptr<lws_context, decltype(&lws_context_destroy)>;
+    using Context = Handle<lws_context, lws_context_destroy>;
 
     static int onEvent(lws* socket, lws_callback_reasons reason, void*, void* data, std::size_t size) {
         auto& worker = *static_cast<Worker*>(lws_context_user(lws_get_context(socket)));
@@ -210,7 +211,7 @@ private:
         info.fd_limit_per_thread = mostDescriptors;
         info.uid = info.gid = -1;
         info.user = this;
-        return {lws_create_context(&info), lws_context_destroy};
+        return Context(lws_create_context(&info));
     }
 
     void run() {
@@ -245,7 +246,7 @@ private:
     std::list<Connection> _waiting;
     std::list<Connection> _connections;
     bool _woken = true;
-    Context _context{nullptr, lws_context_destroy};
+    Context _context;
     std::atomic<bool> _stopping = false;
     std::thread _thread{[this] { run(); }};
 };

@@ -123,6 +123,7 @@ void SceneBattle::initStartScreen() {
         startGroup->setVisible(false);
         _hud->setVisible(true);
         _background->setFrame(imageFile(Map::getBgPath()));
+        textures().removeUnused();
         resetGame();
     });
     playBeginAnimation(*named("logo_1"), *named("Button_2"),
