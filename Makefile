@@ -32,6 +32,7 @@ everything:
 content:
 	@tools/install-packages game content
 	/usr/bin/python3 content/bake.py $(ONLY)
+	$(if $(ONLY),,@$(MAKE) courses)
 
 # The tables in res/config are written by the game's own table writer.
 courses: game

@@ -10,9 +10,10 @@ from kit.palette import TEAMS
 from video.screen import SIZE, progress
 
 SKY_CUT = 70  # rows of the background that lie above the frame
-LOGO_MIDDLE, LOGO_WIDTH = (640, 190), 800
+# A 20:9 screen shows only the rows from 72 to 648.
+LOGO_MIDDLE, LOGO_WIDTH = (640, 212), 700
 FIGURE_SCALE = 0.68
-SPACING, GROUND = 148, 672
+SPACING, GROUND = 148, 636
 RIPPLE = 0.09  # seconds between neighbours' jumps
 
 

@@ -26,7 +26,6 @@ public:
     DataValue(Table value);
 
     [[nodiscard]] const Variant& variant() const { return _value; }
-    [[nodiscard]] bool isNil() const { return _value.index() == 0; }
 
     /// Each of these is an Error for a value of another kind. A whole number serves as a real one.
     [[nodiscard]] bool asBool() const;
