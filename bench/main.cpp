@@ -1,5 +1,5 @@
+#include "bench/Playtest.h"
 #include "bench/Probes.h"
-#include "bench/Session.h"
 
 #include <fmt/core.h>
 
@@ -71,13 +71,13 @@ void benchmark(const fs::path& folder, const fs::path& dataDir) {
     const double start = medianStart(folder / "brenvale_bench", "--first-frame");
     const Floor floor = measureFloor(folder / "brenvale_floor");
 
-    Session session(folder / "package", dataDir);
-    session.enterBattle();
+    Playtest playtest(folder / "package", dataDir);
+    playtest.enterBattle();
     std::vector<double> whole, ownCode;
     int drawCalls = 0, filesOpened = 0;
     std::size_t quietAllocations = 0;
     for (int game = 0; game < measuredGames; ++game) {
-        const auto samples = session.measureGame(measuredGrade);
+        const auto samples = playtest.measureGame(measuredGrade);
         filesOpened += samples.filesOpened;
         for (const auto& frame : samples.frames) {
             whole.push_back(frame.whole);
@@ -87,8 +87,8 @@ void benchmark(const fs::path& folder, const fs::path& dataDir) {
         }
     }
     const double peak = peakMemory();
-    const double overBoards = growth(200, [&](int number) { session.playBoard(number % 10 + 1); });
-    const double overRestarts = growth(50, [&](int) { session.softRestart(); });
+    const double overBoards = growth(200, [&](int number) { playtest.playBoard(number % 10 + 1); });
+    const double overRestarts = growth(50, [&](int) { playtest.softRestart(); });
 
     fmt::print("The floor: {:.3f} ms a frame, {:.1f} ms to its first, {:.1f} MiB. The game: {} frames at grade {}.\n\n",
                floor.frame, floorStart, floor.memory, whole.size(), measuredGrade);
@@ -114,8 +114,8 @@ int main(int argc, char** argv) try {
     const ScratchFolder dataDir;
 
     if (argc > 1 && argv[1] == std::string_view("--first-frame")) {
-        Session session(folder / "package", dataDir.path);
-        session.frame();
+        Playtest playtest(folder / "package", dataDir.path);
+        playtest.frame();
         fmt::print("first frame\n");
         std::fflush(stdout);
     } else {

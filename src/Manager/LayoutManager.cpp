@@ -99,17 +99,21 @@ void LayoutManager::close(std::string_view name) {
     if (!isOpen(name))
         return log("关闭不存在的界面！ name = %s", name);
 
+    // A hook may restart the game, which empties the record.
     auto& record = getInfo(name);
+    auto layout = record.obj;
     closeFrontHandle(name);
-    record.obj->closeCallback();
+    layout->closeCallback();
     closeLaterHandle(name);
     updateLayoutVisible();
 
     if (record.forever) {
-        record.obj->detach();
+        layout->detach();
     } else {
-        record.obj->destroyCallback();
-        std::exchange(record.obj, nullptr)->removeFromParent();
+        layout->destroyCallback();
+        layout->removeFromParent();
+        record.obj.reset();
+        layout.reset();
         removeResources(name);
     }
 
@@ -139,8 +143,8 @@ void LayoutManager::removeResources(std::string_view name) const {
 void LayoutManager::updateLayoutVisible() const {
     bool isTopmost = true;
     for (auto name = history.rbegin(); name != history.rend(); ++name)
-        if (getClass(*name).isLayout())
-            getObj(*name)->setVisible(std::exchange(isTopmost, false));
+        if (const auto layout = getObj(*name); layout && getClass(*name).isLayout())
+            layout->setVisible(std::exchange(isTopmost, false));
 }
 
 void LayoutManager::checkMainViewVisible() const {

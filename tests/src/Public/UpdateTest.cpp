@@ -144,6 +144,14 @@ TEST_F(UpdateService, NothingOfTheOldRunFiresAfterARestartFromInsideAClick) {
     EXPECT_TRUE(runningBoard());
 }
 
+TEST_F(UpdateService, ABoxMayRestartTheGameInTheMiddleOfClosing) {
+    startGame();
+    utils->messageBox1("", [](PopupResult) { Update::reset(); });
+    director().pause();
+    tap("btnSure");
+    EXPECT_TRUE(waitForScene("SceneBattle"));
+}
+
 TEST_F(UpdateService, TheOlderInstallCheckKeepsItsOwnVersionKey) {
     launchGame();
     Update::setLocalVersion("1.3");

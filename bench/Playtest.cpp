@@ -1,4 +1,4 @@
-#include "bench/Session.h"
+#include "bench/Playtest.h"
 
 #include "bench/Probes.h"
 #include "engine/gfx/Renderer.h"
@@ -60,7 +60,7 @@ bool isSoundOrSwitch(const std::filesystem::path& file) {
 
 } // namespace
 
-Session::Session(const std::filesystem::path& package, const std::filesystem::path& dataDir)
+Playtest::Playtest(const std::filesystem::path& package, const std::filesystem::path& dataDir)
     : _roots{package, dataDir}, _window("bench", frameSize),
       _engine({.frameSize = frameSize,
                .packageRoot = package,
@@ -71,17 +71,17 @@ Session::Session(const std::filesystem::path& package, const std::filesystem::pa
     launch();
 }
 
-void Session::finishDrawing() {
+void Playtest::finishDrawing() {
     _engine.draw({{}, frameSize});
     glFinish();
 }
 
-void Session::frame() {
+void Playtest::frame() {
     _engine.step(frameTime);
     finishDrawing();
 }
 
-void Session::enterBattle() {
+void Playtest::enterBattle() {
     while (sceneManager->islocking())
         frame();
     for (int count = 0; count < 60; ++count)
@@ -90,14 +90,14 @@ void Session::enterBattle() {
     frame();
 }
 
-void Session::startBoard(int grade) {
+void Playtest::startBoard(int grade) {
     if (widget("Node_2")->isVisible())
         tap("Button_21");
     static_cast<SceneBattle&>(*director().runningScene()).resetGame(grade);
     frame();
 }
 
-GameSamples Session::measureGame(int grade) {
+GameSamples Playtest::measureGame(int grade) {
     startBoard(grade);
     // A real frame hands its batches to GL as part of drawing, so they are built once more to be timed alone.
     const auto buildBatches = [this] {
@@ -133,7 +133,7 @@ GameSamples Session::measureGame(int grade) {
     return samples;
 }
 
-void Session::playBoard(int grade) {
+void Playtest::playBoard(int grade) {
     startBoard(grade);
     Player player;
     const auto victory = widget("Node_2");
@@ -145,7 +145,7 @@ void Session::playBoard(int grade) {
     }
 }
 
-void Session::softRestart() {
+void Playtest::softRestart() {
     Update::reset();
     enterBattle();
 }

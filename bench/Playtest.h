@@ -24,9 +24,9 @@ struct GameSamples {
 };
 
 /// The real game, offscreen at 1280 x 720 and sixty frames to the second of game time.
-class Session {
+class Playtest {
 public:
-    Session(const std::filesystem::path& package, const std::filesystem::path& dataDir);
+    Playtest(const std::filesystem::path& package, const std::filesystem::path& dataDir);
 
     /// Steps, draws, and waits until the drawing is finished.
     void frame();
