@@ -71,6 +71,8 @@ bool EngineTest::waitUntil(const std::function<bool()>& condition, Duration most
         mostGameTime -= elapsed;
         if (waitsForOthers)
             std::this_thread::sleep_for(200us);
+        else
+            std::this_thread::yield();
         frame(elapsed);
     }
     return true;

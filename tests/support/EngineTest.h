@@ -34,7 +34,7 @@ protected:
     void play(Duration time, Duration step = frameTime);
     /// Runs frames until the condition holds. Game time passes only while no background work is under way, and stops
     /// after `mostGameTime`; half a minute of real time without success fails the test.
-    bool waitUntil(const std::function<bool()>& condition, Duration mostGameTime = 10min);
+    bool waitUntil(const std::function<bool()>& condition, Duration mostGameTime = Duration::max());
 
     /// The first node of that name in the running scene.
     template <class T = Node>

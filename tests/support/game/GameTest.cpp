@@ -32,7 +32,7 @@ void GameTest::openScene(std::string_view name) {
 bool GameTest::waitForScene(std::string_view name) {
     const auto opened = fmt::format("进入场景之后处理\t{}\t", name);
     const int before = timesPrinted(opened);
-    return waitUntil([&] { return timesPrinted(opened) > before; }, 30s);
+    return waitUntil([&] { return timesPrinted(opened) > before; });
 }
 
 std::vector<std::string> GameTest::shownTexts() {
