@@ -1,4 +1,4 @@
-#include "src/Public/CenterLayout.h"
+#include "src/Tool/CenterLayout.h"
 
 #include <gtest/gtest.h>
 
