@@ -1,8 +1,9 @@
 #pragma once
 
+#include "engine/core/Handle.h"
+
 #include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <string_view>
 #include <system_error>
 
@@ -24,7 +25,7 @@ private:
 
     std::filesystem::path _target;
     std::string _path;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> _file{nullptr, std::fclose};
+    Handle<std::FILE, std::fclose> _file;
     std::error_code _error;
 };
 

@@ -42,8 +42,8 @@ void Skeleton::setTimeScale(float scale) {
     _timeScale = std::max(scale, 0.0f);
 }
 
-void Skeleton::onEvent(EventHandler handler) {
-    _handler = handler ? std::make_shared<const EventHandler>(std::move(handler)) : nullptr;
+void Skeleton::onEvent(std::function<void(const SkeletonEvent&)> handler) {
+    _onEvent.set(std::move(handler));
 }
 
 AnimationTrack& Skeleton::trackAt(int index) {
@@ -63,8 +63,7 @@ void Skeleton::sendEvents() {
     for (auto due = events.size(); due > 0 && isRunning(); --due) {
         const SkeletonEvent event = events.front();
         events.erase(events.begin());
-        if (const auto handler = _handler)
-            guarded([&] { (*handler)(event); });
+        _onEvent(event);
     }
 }
 

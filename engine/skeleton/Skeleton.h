@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Handler.h"
 #include "engine/scene/Node.h"
 #include "engine/skeleton/AnimationTrack.h"
 
@@ -34,10 +35,9 @@ public:
     [[nodiscard]] bool showsDebugBones() const { return _debugBones; }
     void setDebugBones(bool shown) { _debugBones = shown; }
 
-    using EventHandler = std::function<void(const SkeletonEvent&)>;
     /// Replaces the earlier handler. Events come when the figure advances, never from inside one of the calls above,
     /// and the handler may change the animation or remove the figure.
-    void onEvent(EventHandler handler);
+    void onEvent(std::function<void(const SkeletonEvent&)> handler);
 
 protected:
     void ctor() override;
@@ -55,7 +55,7 @@ private:
     AnimationTrack::Shared _shared;
     std::map<int, AnimationTrack> _tracks;
     std::vector<Transform> _boneToWorld;
-    std::shared_ptr<const EventHandler> _handler;
+    Handler<void(const SkeletonEvent&)> _onEvent;
     float _timeScale = 1;
     bool _debugBones = false;
 };

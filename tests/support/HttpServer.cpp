@@ -1,5 +1,7 @@
 #include "tests/support/HttpServer.h"
 
+#include "engine/core/Handle.h"
+
 #include <httplib.h>
 
 #include <algorithm>
@@ -11,8 +13,8 @@ namespace support {
 namespace {
 
 std::unique_ptr<httplib::Server> selfSignedServer() {
-    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
-    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+    const engine::Handle<EVP_PKEY, EVP_PKEY_free> key(EVP_EC_gen("P-256"));
+    const engine::Handle<X509, X509_free> certificate(X509_new());
     auto* name = X509_get_subject_name(certificate.get());
     X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
                                0);
