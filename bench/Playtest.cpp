@@ -1,6 +1,7 @@
 #include "bench/Playtest.h"
 
 #include "bench/Probes.h"
+#include "engine/gfx/Gl.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Input.h"
@@ -12,7 +13,6 @@
 #include "tests/support/Allocations.h"
 #include "tests/support/game/Player.h"
 
-#include <GLES2/gl2.h>
 #include <fmt/format.h>
 
 #include <cstdlib>
@@ -73,7 +73,7 @@ Playtest::Playtest(const std::filesystem::path& package, const std::filesystem::
 
 void Playtest::finishDrawing() {
     _engine.draw({{}, frameSize});
-    glFinish();
+    gl().Finish();
 }
 
 void Playtest::frame() {

@@ -1,9 +1,11 @@
 #include "engine/gfx/Program.h"
 
 #include "engine/core/Error.h"
+#include "engine/gfx/Gl.h"
 
-#include <GLES2/gl2.h>
 #include <glm/mat4x4.hpp>
+
+#include <array>
 
 namespace engine {
 namespace {
@@ -36,13 +38,15 @@ constexpr std::string_view quadFragmentPrelude = R"(
 
 /// The shader ends with the program. One that does not compile makes the linking fail.
 void attach(GLuint program, GLenum stage, std::string_view source) {
-    const GLuint shader = glCreateShader(stage);
-    const GLchar* text = source.empty() ? "" : source.data();
-    const auto length = static_cast<GLint>(source.size());
-    glShaderSource(shader, 1, &text, &length);
-    glCompileShader(shader);
-    glAttachShader(program, shader);
-    glDeleteShader(shader);
+    const auto& gl = engine::gl();
+    const GLuint shader = gl.CreateShader(stage);
+    const std::string_view prelude = gl.shaderPrelude();
+    const std::array<const GLchar*, 2> texts{prelude.data(), source.empty() ? "" : source.data()};
+    const std::array lengths{static_cast<GLint>(prelude.size()), static_cast<GLint>(source.size())};
+    gl.ShaderSource(shader, texts.size(), texts.data(), lengths.data());
+    gl.CompileShader(shader);
+    gl.AttachShader(program, shader);
+    gl.DeleteShader(shader);
 }
 
 std::shared_ptr<Program> quadProgram(std::string_view color) {
@@ -60,33 +64,33 @@ std::shared_ptr<Program> Program::build(std::string_view vertexSource, std::stri
     const GLuint id = program->_id;
     attach(id, GL_VERTEX_SHADER, vertexSource);
     attach(id, GL_FRAGMENT_SHADER, fragmentSource);
-    glBindAttribLocation(id, Position, "a_position");
-    glBindAttribLocation(id, TexCoord, "a_texCoord");
-    glBindAttribLocation(id, Tint, "a_color");
-    glLinkProgram(id);
+    gl().BindAttribLocation(id, Position, "a_position");
+    gl().BindAttribLocation(id, TexCoord, "a_texCoord");
+    gl().BindAttribLocation(id, Tint, "a_color");
+    gl().LinkProgram(id);
 
     GLint linked = GL_FALSE;
-    glGetProgramiv(id, GL_LINK_STATUS, &linked);
+    gl().GetProgramiv(id, GL_LINK_STATUS, &linked);
     if (!linked)
         return nullptr;
-    program->_projection = glGetUniformLocation(id, "u_projection");
+    program->_projection = gl().GetUniformLocation(id, "u_projection");
     return program;
 }
 
-Program::Program() : _id(glCreateProgram()) {}
+Program::Program() : _id(gl().CreateProgram()) {}
 
 Program::~Program() {
-    glDeleteProgram(_id);
+    gl().DeleteProgram(_id);
 }
 
 void Program::setUniform(const char* name, float value) {
-    glUseProgram(_id);
-    glUniform1f(glGetUniformLocation(_id, name), value);
+    gl().UseProgram(_id);
+    gl().Uniform1f(gl().GetUniformLocation(_id, name), value);
 }
 
 void Program::use(const glm::mat4& projection) const {
-    glUseProgram(_id);
-    glUniformMatrix4fv(_projection, 1, GL_FALSE, &projection[0][0]);
+    gl().UseProgram(_id);
+    gl().UniformMatrix4fv(_projection, 1, GL_FALSE, &projection[0][0]);
 }
 
 ProgramCache::ProgramCache()

@@ -1,9 +1,9 @@
 #include "engine/gfx/Renderer.h"
 
+#include "engine/gfx/Gl.h"
 #include "engine/gfx/Image.h"
 #include "engine/gfx/Program.h"
 
-#include <GLES2/gl2.h>
 #include <glm/common.hpp>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
@@ -22,13 +22,13 @@ constexpr float slack = 0.01f;
 void scissor(const Rect& pixels) {
     const glm::ivec2 origin = pixels.origin;
     const glm::ivec2 size = glm::max(pixels.size, 0.0f);
-    glScissor(origin.x, origin.y, size.x, size.y);
+    gl().Scissor(origin.x, origin.y, size.x, size.y);
 }
 
 void clear(const Rect& pixels, Color color) {
     scissor(pixels);
-    glClearColor(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    gl().ClearColor(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, 1);
+    gl().Clear(GL_COLOR_BUFFER_BIT);
 }
 
 void clearAround(const Rect& viewport) {
@@ -40,8 +40,8 @@ void clearAround(const Rect& viewport) {
 }
 
 void feed(Program::Attribute attribute, int components, GLenum type, int stride, const void* first) {
-    glEnableVertexAttribArray(attribute);
-    glVertexAttribPointer(attribute, components, type, type != GL_FLOAT, stride, first);
+    gl().EnableVertexAttribArray(attribute);
+    gl().VertexAttribPointer(attribute, components, type, type != GL_FLOAT, stride, first);
 }
 
 template <class Vertex>
@@ -76,7 +76,7 @@ bool covers(const Rect& rect, Vec2 size) {
 Renderer::Renderer() {
     _vertices.reserve(2048 * verticesPerQuad);
     _batches.reserve(256);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    gl().BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void Renderer::begin(Vec2 designSize, Color backdrop) {
@@ -156,8 +156,8 @@ bool Renderer::fallsOnPixels(const Rect& texels, const Rect& bounds) const {
 
 void Renderer::flush() {
     const glm::ivec4 viewport(_viewport.origin, _viewport.size);
-    glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
-    glEnable(GL_SCISSOR_TEST);
+    gl().Viewport(viewport.x, viewport.y, viewport.z, viewport.w);
+    gl().Enable(GL_SCISSOR_TEST);
     if (const auto backdrop = std::exchange(_backdrop, std::nullopt))
         clear(_viewport, *backdrop);
     if (_batches.empty())
@@ -177,9 +177,9 @@ void Renderer::flush() {
             program->use(projection);
         if (batch.texture)
             batch.texture->bind(batch.onPixels);
-        batch.blended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+        batch.blended ? gl().Enable(GL_BLEND) : gl().Disable(GL_BLEND);
         scissor(batch.clip ? toPixels(*batch.clip) : _viewport);
-        glDrawArrays(GL_TRIANGLES, first, batch.vertices);
+        gl().DrawArrays(GL_TRIANGLES, first, batch.vertices);
         first += batch.vertices;
         ++_drawCalls;
     }
@@ -193,21 +193,21 @@ void Renderer::drawInSpace(std::span<const SpaceVertex> triangles, const Texture
     flush();
     scissor(_viewport);
     if (!std::exchange(_hasDepth, true))
-        glClear(GL_DEPTH_BUFFER_BIT);
+        gl().Clear(GL_DEPTH_BUFFER_BIT);
     scissor(_clip ? toPixels(*_clip) : _viewport);
 
     feedVertices(triangles.front());
     programs().sprite()->use(perspectiveOf(_designSize));
     texture.bind();
-    glEnable(GL_BLEND);
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(surface == Surface::Solid);
+    gl().Enable(GL_BLEND);
+    gl().Enable(GL_DEPTH_TEST);
+    gl().DepthMask(surface == Surface::Solid);
     if (surface == Surface::Solid)
-        glEnable(GL_CULL_FACE);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size()));
-    glDisable(GL_CULL_FACE);
-    glDepthMask(true);
-    glDisable(GL_DEPTH_TEST);
+        gl().Enable(GL_CULL_FACE);
+    gl().DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size()));
+    gl().Disable(GL_CULL_FACE);
+    gl().DepthMask(true);
+    gl().Disable(GL_DEPTH_TEST);
     ++_drawCalls;
 }
 

@@ -1,24 +1,23 @@
 #include "engine/gfx/Texture.h"
 
 #include "engine/core/Error.h"
+#include "engine/gfx/Gl.h"
 #include "engine/gfx/Image.h"
 #include "engine/io/Files.h"
-
-#include <GLES2/gl2.h>
 
 #include <algorithm>
 
 namespace engine {
 
 Texture::Texture(const Image& image) {
-    glGenTextures(1, &_id);
+    gl().GenTextures(1, &_id);
     update(image);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    gl().TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl().TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
 Texture::~Texture() {
-    glDeleteTextures(1, &_id);
+    gl().DeleteTextures(1, &_id);
 }
 
 void Texture::update(const Image& image) {
@@ -26,17 +25,17 @@ void Texture::update(const Image& image) {
     const Vec2 size(image.width, image.height);
     const Color* pixels = image.pixels.data();
     if (size == _size)
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        gl().TexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     else
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        gl().TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     _size = size;
     _opaque = std::all_of(pixels, pixels + image.pixels.size(), [](Color pixel) { return pixel.a == 255; });
 }
 
 void Texture::bind(bool onPixels) const {
-    glBindTexture(GL_TEXTURE_2D, _id);
+    gl().BindTexture(GL_TEXTURE_2D, _id);
     for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
-        glTexParameteri(GL_TEXTURE_2D, filter, _smooth && !onPixels ? GL_LINEAR : GL_NEAREST);
+        gl().TexParameteri(GL_TEXTURE_2D, filter, _smooth && !onPixels ? GL_LINEAR : GL_NEAREST);
 }
 
 SpriteFrame SpriteFrame::whole(std::shared_ptr<Texture> texture) {
@@ -58,7 +57,7 @@ std::shared_ptr<Texture> TextureCache::load(std::string_view path) {
         fail("image {}: no such file", path);
     if (auto texture = find(*file))
         return texture;
-    return keep(*file, Image::decode(readFile(*file), path));
+    return keep(*file, Image::decode(readFile(pathOf(*file)), path));
 }
 
 void TextureCache::loadAsync(std::string_view path, Owner owner, std::function<void(std::shared_ptr<Texture>)> done) {
@@ -69,7 +68,7 @@ void TextureCache::loadAsync(std::string_view path, Owner owner, std::function<v
     }
     auto decode = [this, file = *file, done = std::move(done)]() mutable -> MainQueue::Completion {
         try {
-            auto image = Image::decode(readFile(file), file);
+            auto image = Image::decode(readFile(pathOf(file)), file);
             return [this, file, image = std::move(image), done = std::move(done)] { done(keep(file, image)); };
         } catch (const Error&) {
             return [done = std::move(done)] { done(nullptr); };

@@ -2,12 +2,13 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Handle.h"
+#include "engine/gfx/Gl.h"
 
-#include <GLES2/gl2.h>
 #include <SDL.h>
 #include <glm/common.hpp>
 
 #include <algorithm>
+#include <string>
 
 namespace engine {
 namespace {
@@ -53,12 +54,36 @@ std::optional<WindowEvent> keyRelease(SDL_Keycode key) {
     }
 }
 
+/// Windows drivers, and Wine, offer desktop OpenGL far more often than OpenGL ES, and one with ES 2 compatibility
+/// draws the same.
+struct ContextKind {
+    SDL_GLprofile profile;
+    int major;
+    int minor;
+    bool desktop;
+    const char* name;
+};
+
+#ifdef _WIN32
+constexpr ContextKind wanted{SDL_GL_CONTEXT_PROFILE_COMPATIBILITY, 2, 1, true, "OpenGL 2.1"};
+#else
+constexpr ContextKind wanted{SDL_GL_CONTEXT_PROFILE_ES, 2, 0, false, "OpenGL ES 2"};
+#endif
+
+std::string glVersion() {
+    const auto getString = reinterpret_cast<PFNGLGETSTRINGPROC>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* version = getString ? getString(GL_VERSION) : nullptr;
+    return version ? reinterpret_cast<const char*>(version) : "of unknown version";
+}
+
 } // namespace
 
 struct Window::Native {
     VideoSystem video;
     Handle<SDL_Window, SDL_DestroyWindow> window;
     Handle<void, SDL_GL_DeleteContext> context;
+    GlFunctions gl;
+    std::optional<CurrentGl> currentGl;
     bool minimised = false;
     /// The system's ids of the fingers that are down. A finger's place here gives it a small id of ours.
     std::vector<std::optional<SDL_FingerID>> fingers;
@@ -127,9 +152,9 @@ Window::Window(const std::string& title, Vec2 size) : _native(std::make_unique<N
     if (fellBackToNoScreen())
         fail("no display to open a window on");
 
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, wanted.profile);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, wanted.major);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, wanted.minor);
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
@@ -140,7 +165,11 @@ Window::Window(const std::string& title, Vec2 size) : _native(std::make_unique<N
     if (_native->window)
         _native->context.reset(SDL_GL_CreateContext(_native->window.get()));
     if (!_native->context)
-        fail("no OpenGL ES 2 context: {}", SDL_GetError());
+        fail("no {} context: {}", wanted.name, SDL_GetError());
+    if (wanted.desktop && !SDL_GL_ExtensionSupported("GL_ARB_ES2_compatibility"))
+        fail("no {} context: the driver's OpenGL {} lacks GL_ARB_ES2_compatibility", wanted.name, glVersion());
+    _native->gl = GlFunctions::load(wanted.desktop);
+    _native->currentGl.emplace(_native->gl);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
 }
@@ -164,7 +193,7 @@ void Window::swap() {
 Image Window::readPixels() const {
     const glm::ivec2 size = drawableSize();
     Image image{size.x, size.y, std::vector<Color>(static_cast<std::size_t>(size.x) * size.y)};
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    gl().ReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     const auto row = [&](int y) { return image.pixels.begin() + y * size.x; };
     for (int y = 0; y < size.y / 2; ++y)
         std::swap_ranges(row(y), row(y + 1), row(size.y - 1 - y));

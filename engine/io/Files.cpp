@@ -12,7 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string asFolder(const fs::path& path) {
-    return (fs::absolute(path) / "").lexically_normal().string();
+    return textOf((fs::absolute(path) / "").lexically_normal());
 }
 
 bool isFile(const fs::path& path) {
@@ -39,7 +39,7 @@ const std::string& Files::writablePath() const {
 void Files::setSearchPaths(const std::vector<std::string>& paths) {
     std::vector<std::string> folders;
     for (const auto& path : paths)
-        folders.push_back(asFolder(fs::path(_packageRoot) / path));
+        folders.push_back(asFolder(pathOf(_packageRoot) / pathOf(path)));
     _searchPaths = std::move(folders);
     forgetResolvedPaths();
 }
@@ -53,13 +53,13 @@ void Files::forgetResolvedPaths() {
 }
 
 std::optional<std::string> Files::fullPath(std::string_view path) const {
-    if (path.starts_with('/'))
-        return isFile(path) ? std::optional<std::string>(path) : std::nullopt;
+    if (isAbsolute(path))
+        return isFile(pathOf(path)) ? std::optional<std::string>(path) : std::nullopt;
     if (const auto known = _resolved.find(path); known != _resolved.end())
         return known->second;
     for (const auto& folder : _searchPaths)
-        if (const auto file = (fs::path(folder) / path).lexically_normal(); isFile(file))
-            return _resolved.emplace(path, file.string()).first->second;
+        if (const auto file = (pathOf(folder) / pathOf(path)).lexically_normal(); isFile(file))
+            return _resolved.emplace(path, textOf(file)).first->second;
     return std::nullopt;
 }
 
@@ -67,12 +67,12 @@ std::string Files::read(std::string_view path) const {
     const auto file = fullPath(path);
     if (!file)
         fail("{}: no such file", path);
-    return readFile(*file);
+    return readFile(pathOf(*file));
 }
 
 bool Files::createFolder(const std::string& path) {
     std::error_code error;
-    fs::create_directories(fs::path(_writablePath) / path, error);
+    fs::create_directories(pathOf(_writablePath) / pathOf(path), error);
     return !error;
 }
 
@@ -81,7 +81,7 @@ bool Files::removeFolder(const std::string& path) {
         return false;
     forgetResolvedPaths();
     std::error_code error;
-    fs::remove_all(fs::path(_writablePath) / path, error);
+    fs::remove_all(pathOf(_writablePath) / pathOf(path), error);
     return !error;
 }
 
@@ -89,10 +89,10 @@ std::string readFile(const fs::path& path) {
     std::error_code error;
     const auto size = fs::file_size(path, error);
     if (error)
-        fail("{}: {}", path.string(), error.message());
+        fail("{}: {}", textOf(path), error.message());
     std::string bytes(size, '\0');
     if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes)))
-        fail("{}: {}", path.string(), lastError().message());
+        fail("{}: {}", textOf(path), lastError().message());
     return bytes;
 }
 
@@ -113,7 +113,20 @@ std::error_code appendToFile(const fs::path& path, std::string_view bytes) {
 }
 
 std::string besidePath(std::string_view file, std::string_view relative) {
-    return (fs::path(file).parent_path() / relative).lexically_normal().string();
+    return textOf((pathOf(file).parent_path() / pathOf(relative)).lexically_normal());
+}
+
+fs::path pathOf(std::string_view text) {
+    return {std::u8string_view(reinterpret_cast<const char8_t*>(text.data()), text.size())};
+}
+
+std::string textOf(const fs::path& path) {
+    const auto text = path.generic_u8string();
+    return {text.begin(), text.end()};
+}
+
+bool isAbsolute(std::string_view path) {
+    return path.starts_with('/') || pathOf(path).is_absolute();
 }
 
 } // namespace engine

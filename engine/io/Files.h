@@ -44,6 +44,13 @@ private:
 
 [[nodiscard]] Files& files();
 
+/// Paths travel through the game as UTF-8 text with "/" between folders. These two cross to and from the file system's
+/// own form, which on Windows is UTF-16.
+[[nodiscard]] std::filesystem::path pathOf(std::string_view text);
+[[nodiscard]] std::string textOf(const std::filesystem::path& path);
+/// Whether a path of the game's names a place of its own, rather than one below a search path.
+[[nodiscard]] bool isAbsolute(std::string_view path);
+
 /// Reads without the search paths, so it may run on any thread.
 [[nodiscard]] std::string readFile(const std::filesystem::path& path);
 

@@ -1,46 +1,49 @@
 #include "engine/io/PendingFile.h"
 
-#include <unistd.h>
+#include "engine/io/System.h"
 
 #include <cerrno>
-#include <cstdlib>
 
 namespace engine {
 
-PendingFile::PendingFile(std::filesystem::path target)
-    : _target(std::move(target)), _path(_target.string() + ".XXXXXX") {
-    const int descriptor = mkstemp(_path.data());
-    if (descriptor >= 0)
-        _file.reset(fdopen(descriptor, "wb"));
-    check(_file != nullptr);
+PendingFile::PendingFile(std::filesystem::path target) : _target(std::move(target)) {
+    auto pattern = _target;
+    if (auto fresh = createFreshFile(pattern += ".XXXXXX")) {
+        _file = std::move(fresh->file);
+        _path = std::move(fresh->path);
+    } else {
+        _error = lastSystemError();
+    }
 }
 
 PendingFile::~PendingFile() {
     if (_file)
-        std::remove(_path.c_str());
+        drop();
 }
 
 std::error_code PendingFile::write(std::string_view bytes) {
-    if (!_error)
-        check(std::fwrite(bytes.data(), 1, bytes.size(), _file.get()) == bytes.size());
+    if (!_error && std::fwrite(bytes.data(), 1, bytes.size(), _file.get()) != bytes.size())
+        _error = lastSystemError();
     return _error;
 }
 
 std::error_code PendingFile::commit() {
     if (_error)
         return _error;
-    check(std::fflush(_file.get()) == 0 && fsync(fileno(_file.get())) == 0);
-    check(std::fclose(_file.release()) == 0);
+    _error = flushToDisk(_file.get());
+    if (std::fclose(_file.release()) != 0 && !_error)
+        _error = lastSystemError();
     if (!_error)
-        std::filesystem::rename(_path, _target, _error);
+        _error = moveOver(_path, _target);
     if (_error)
-        std::remove(_path.c_str());
+        drop();
     return _error;
 }
 
-void PendingFile::check(bool succeeded) {
-    if (!succeeded && !_error)
-        _error = {errno, std::generic_category()};
+void PendingFile::drop() {
+    _file.reset();
+    std::error_code ignored;
+    std::filesystem::remove(_path, ignored);
 }
 
 } // namespace engine

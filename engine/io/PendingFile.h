@@ -21,10 +21,10 @@ public:
     [[nodiscard]] std::error_code commit();
 
 private:
-    void check(bool succeeded);
+    void drop();
 
     std::filesystem::path _target;
-    std::string _path;
+    std::filesystem::path _path;
     Handle<std::FILE, std::fclose> _file;
     std::error_code _error;
 };

@@ -15,11 +15,11 @@ namespace {
 /// Never over an earlier one, which may still be worth rescuing.
 void setAside(const std::filesystem::path& file, std::string_view reason) {
     std::error_code error;
-    auto aside = file.string() + ".damaged";
-    for (int number = 2; std::filesystem::exists(aside, error); ++number)
-        aside = fmt::format("{}.damaged{}", file.string(), number);
-    std::filesystem::rename(file, aside, error);
-    print(fmt::format("{} is damaged ({}) and {}", file.string(), reason,
+    auto aside = textOf(file) + ".damaged";
+    for (int number = 2; std::filesystem::exists(pathOf(aside), error); ++number)
+        aside = fmt::format("{}.damaged{}", textOf(file), number);
+    std::filesystem::rename(file, pathOf(aside), error);
+    print(fmt::format("{} is damaged ({}) and {}", textOf(file), reason,
                       error ? "cannot be set aside" : "was set aside as " + aside));
 }
 
@@ -107,7 +107,7 @@ bool Store::flush() {
         saved[key] = std::visit([](const auto& plain) { return nlohmann::json(plain); }, value);
     const auto text = saved.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
     if (const auto error = replaceFile(_file, text, Access::OwnerOnly)) {
-        print(fmt::format("cannot save {}: {}", _file.string(), error.message()));
+        print(fmt::format("cannot save {}: {}", textOf(_file), error.message()));
         return false;
     }
     _changed = false;

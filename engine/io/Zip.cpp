@@ -3,12 +3,11 @@
 #include "engine/core/Error.h"
 #include "engine/core/Handle.h"
 #include "engine/io/Files.h"
+#include "engine/io/System.h"
 
-#include <sys/stat.h>
 #include <zip.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <ranges>
 #include <vector>
 
@@ -20,6 +19,9 @@ namespace fs = std::filesystem;
 constexpr zip_uint64_t largestEntry = 256 << 20;
 constexpr zip_uint64_t largestArchive = 1 << 30;
 
+/// A Unix system's kinds of file, in the high half of an entry's attributes.
+constexpr zip_uint32_t unixKind = 0170000, unixFile = 0100000, unixFolder = 0040000;
+
 struct Entry {
     zip_uint64_t index;
     /// Relative, and never leading upwards. That of a folder has no file name.
@@ -29,7 +31,7 @@ struct Entry {
 
 class Archive {
 public:
-    explicit Archive(const fs::path& path) : _zip(zip_open(path.c_str(), ZIP_RDONLY, nullptr)) {
+    explicit Archive(const fs::path& path) : _zip(zip_open(textOf(path).c_str(), ZIP_RDONLY, nullptr)) {
         if (!_zip)
             fail("it is missing or not a zip archive");
     }
@@ -53,7 +55,7 @@ public:
         char beyond = 0;
         if (!file || zip_fread(file.get(), bytes.data(), bytes.size()) != std::ssize(bytes) ||
             zip_fread(file.get(), &beyond, 1) != 0)
-            fail("{} is damaged", entry.path.string());
+            fail("{} is damaged", textOf(entry.path));
         return bytes;
     }
 
@@ -67,12 +69,12 @@ private:
             fail("its list of entries is damaged");
 
         const std::string_view name = stat.name;
-        const fs::path path = name;
+        const fs::path path = pathOf(name);
         if (name.empty() || name.find('\\') != name.npos || path.has_root_path() ||
             std::ranges::find(path, "..") != path.end())
             fail("{} lies outside the folder", name);
-        const auto kind = system == ZIP_OPSYS_UNIX ? (attributes >> 16) & S_IFMT : 0;
-        if (kind != 0 && kind != S_IFREG && kind != S_IFDIR)
+        const auto kind = system == ZIP_OPSYS_UNIX ? (attributes >> 16) & unixKind : 0;
+        if (kind != 0 && kind != unixFile && kind != unixFolder)
             fail("{} is neither a file nor a folder", name);
         return {index, path, stat.size};
     }
@@ -87,10 +89,10 @@ public:
     explicit Changes(fs::path root) : _root(std::move(root)) {
         if (fs::create_directory(_root))
             _undo.push_back({_root});
-        auto pattern = (_root / ".unpacking-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            fail("{} cannot be written", _root.string());
-        _scratch = pattern;
+        auto scratch = createFreshFolder(_root / ".unpacking-XXXXXX");
+        if (!scratch)
+            fail("{} cannot be written", textOf(_root));
+        _scratch = std::move(*scratch);
     }
     Changes(const Changes&) = delete;
 
@@ -109,7 +111,7 @@ public:
 
     void stage(const Entry& entry, std::string_view bytes) const {
         if (const auto error = replaceFile(scratchFile("new", entry), bytes))
-            fail("{}: {}", entry.path.string(), error.message());
+            fail("{}: {}", textOf(entry.path), error.message());
     }
 
     void place(const Entry& entry) {
@@ -119,7 +121,7 @@ public:
         const auto target = _root / entry.path;
         const auto existing = fs::symlink_status(target);
         if (fs::is_directory(existing))
-            fail("a folder stands in the place of {}", entry.path.string());
+            fail("a folder stands in the place of {}", textOf(entry.path));
         fs::path earlier;
         if (fs::exists(existing)) {
             earlier = scratchFile("old", entry);
@@ -147,7 +149,7 @@ private:
         for (const auto& name : relative) {
             folder /= name;
             if (fs::is_symlink(folder))
-                fail("{} leads through a link", relative.string());
+                fail("{} leads through a link", textOf(relative));
             if (fs::create_directory(folder))
                 _undo.push_back({folder});
         }
@@ -174,7 +176,7 @@ void unzip(const fs::path& archive, const fs::path& destination, const std::func
         changes.place(entry);
     changes.keep();
 } catch (const std::runtime_error& error) {
-    fail("Cannot unpack {}: {}", archive.string(), error.what());
+    fail("Cannot unpack {}: {}", textOf(archive), error.what());
 }
 
 } // namespace engine

@@ -28,7 +28,7 @@ bool decodes(std::string_view bytes) {
 } // namespace
 
 bool Image::saveToFile(const std::string& path) const {
-    return !replaceFile(path, bytes);
+    return !replaceFile(pathOf(path), bytes);
 }
 
 void createDownloadString(std::string url, Owner owner, std::function<void(Code, const std::string&)> onDone) {
@@ -67,7 +67,7 @@ void createDownloadImage(std::string url, Owner owner, std::function<void(Code, 
 void uncompress(std::string zipPath, std::string destinationFolder, Owner owner, std::function<void(Code)> onDone) {
     mainQueue().inBackground(owner, [=, onDone = std::move(onDone)]() mutable -> MainQueue::Completion {
         try {
-            unzip(zipPath, destinationFolder, [&] { return owner.expired(); });
+            unzip(pathOf(zipPath), pathOf(destinationFolder), [&] { return owner.expired(); });
             return std::bind_front(std::move(onDone), Code::Success);
         } catch (const Error& error) {
             return [error, onDone = std::move(onDone)] {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Handle.h"
+#include "engine/io/Files.h"
 #include "engine/io/PendingFile.h"
 
 #include <curl/curl.h>
@@ -67,7 +68,7 @@ public:
         }
         set(CURLOPT_HTTPHEADER, _headers.get());
         if (!_request.savePath.empty())
-            _file.emplace(_request.savePath);
+            _file.emplace(pathOf(_request.savePath));
         curl_multi_add_handle(_multi, handle());
     }
     Transfer(const Transfer&) = delete;

@@ -4,7 +4,11 @@
 #include "engine/gfx/Renderer.h"
 #include "engine/io/Files.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <dlfcn.h>
+#endif
 
 #include <algorithm>
 #include <utility>
@@ -13,11 +17,18 @@ namespace engine {
 namespace {
 
 /// Never through the search paths: no download may bring code. Once loaded, the library stays.
+#ifdef _WIN32
+OpenVideo* loadLibrary() {
+    const HMODULE library = LoadLibraryW(pathOf(files().packagePath() + "lib/video.dll").c_str());
+    return library ? reinterpret_cast<OpenVideo*>(GetProcAddress(library, "openVideo")) : nullptr;
+}
+#else
 OpenVideo* loadLibrary() {
     const auto path = files().packagePath() + "lib/video.so";
     const Handle<void, dlclose> library(dlopen(path.c_str(), RTLD_LAZY | RTLD_NODELETE));
     return library ? reinterpret_cast<OpenVideo*>(dlsym(library.get(), "openVideo")) : nullptr;
 }
+#endif
 
 } // namespace
 

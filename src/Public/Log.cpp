@@ -40,7 +40,7 @@ void Log::write(std::string_view message) const {
         start += longestLine;
     } while (start < message.size());
     // Without the folder there is no file, and nobody needs to be told.
-    std::ignore = appendToFile(_filePath, fmt::format("[{:%H-%M-%S}] \n{}\n", localNow(), message));
+    std::ignore = appendToFile(pathOf(_filePath), fmt::format("[{:%H-%M-%S}] \n{}\n", localNow(), message));
 }
 
 } // namespace brenvale

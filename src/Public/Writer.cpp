@@ -85,7 +85,7 @@ WriteResult writeTableToFile(const DataValue::Table& root, const std::string& sa
     Lines lines{"", "", "", "local M = {"};
     appendBody(lines, root, 1);
     lines.insert(lines.end(), {"}", "return M"});
-    if (replaceFile(savePath, fmt::to_string(fmt::join(lines, lineBreak))))
+    if (replaceFile(pathOf(savePath), fmt::to_string(fmt::join(lines, lineBreak))))
         return {false, "写入失败, 不存在路径 savePath = " + savePath};
     return {};
 }

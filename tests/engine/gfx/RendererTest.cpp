@@ -1,9 +1,8 @@
 #include "engine/gfx/Renderer.h"
 
+#include "engine/gfx/Gl.h"
 #include "engine/gfx/Program.h"
 #include "tests/support/SceneTest.h"
-
-#include <GLES2/gl2.h>
 
 namespace engine {
 namespace {
@@ -27,7 +26,7 @@ protected:
     /// Counted from the window's lower left corner.
     static Color shown(int x, int y) {
         Color color;
-        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &color);
+        gl().ReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &color);
         return {color.r, color.g, color.b};
     }
 };

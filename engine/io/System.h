@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Handle.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+namespace engine {
+
+// The few file operations that each system spells its own way. Errors are those of the system.
+
+/// A file of a new name that is open for writing: the last six letters of the pattern, "XXXXXX", are replaced.
+struct FreshFile {
+    Handle<std::FILE, std::fclose> file;
+    std::filesystem::path path;
+};
+[[nodiscard]] std::optional<FreshFile> createFreshFile(const std::filesystem::path& pattern);
+
+/// A folder of a new name, likewise.
+[[nodiscard]] std::optional<std::filesystem::path> createFreshFolder(const std::filesystem::path& pattern);
+
+/// Once this returns, what was written to the file survives a loss of power.
+[[nodiscard]] std::error_code flushToDisk(std::FILE* file);
+
+/// Renames a file over another. It is done when it returns; a target that another program holds open stays whole.
+[[nodiscard]] std::error_code moveOver(const std::filesystem::path& from, const std::filesystem::path& to);
+
+/// The system's error of the last call that failed.
+[[nodiscard]] std::error_code lastSystemError();
+
+} // namespace engine
