@@ -9,6 +9,10 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 # operators that are not there.
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers -Wno-restrict)
 add_link_options(-Wl,--as-needed)
+if(WIN32)
+    # Windows' headers, without the macros min and max, in their UTF-16 form.
+    add_compile_definitions(NOMINMAX WIN32_LEAN_AND_MEAN UNICODE _UNICODE)
+endif()
 
 # Both only make the build faster, and are used where they are installed.
 find_program(CCACHE ccache)

@@ -2,7 +2,8 @@
 set(PACKAGE_DIR ${CMAKE_BINARY_DIR}/package)
 set(INSTALL_DIR lib/brenvale)
 
-find_file(GAME_FONT wqy-microhei.ttc PATHS /usr/share/fonts/truetype/wqy REQUIRED)
+# The font is a file of the building machine, also when building for another system.
+find_file(GAME_FONT wqy-microhei.ttc PATHS /usr/share/fonts/truetype/wqy REQUIRED NO_CMAKE_FIND_ROOT_PATH)
 find_program(PROTOC protoc REQUIRED)
 
 function(stage source destination)

@@ -20,8 +20,14 @@ struct DesktopSide : NativeSide {
     bool openUrl(const std::string& url) override { return openInBrowser(url); }
 };
 
+#ifdef _WIN32
+constexpr Platform thisPlatform = Platform::Windows;
+#else
+constexpr Platform thisPlatform = Platform::Linux;
+#endif
+
 Setup onDesktop(Setup setup) {
-    setup.platform = Platform::Linux;
+    setup.platform = thisPlatform;
     setup.nativeSide = std::make_shared<DesktopSide>();
     return setup;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Number.h"
+#include "engine/io/Files.h"
 #include "src/Scene/SceneDefinition.h"
 
 namespace host {
@@ -24,12 +25,12 @@ Vec2 parseSize(std::string_view text) {
 
 } // namespace
 
-Options Options::parse(std::span<char*> arguments) {
+Options Options::parse(std::span<const std::string> arguments) {
     Options options;
     for (auto next = arguments.begin(); next != arguments.end();) {
         const std::string_view option = *next++;
         const auto value = [&]() -> std::string {
-            if (next == arguments.end() || **next == '\0')
+            if (next == arguments.end() || next->empty())
                 fail("{} needs a value", option);
             return *next++;
         };
@@ -38,7 +39,7 @@ Options Options::parse(std::span<char*> arguments) {
         else if (option == "--size")
             options.size = parseSize(value());
         else if (option == "--data-dir")
-            options.dataDir = value();
+            options.dataDir = pathOf(value());
         else if (option == "--scene")
             options.scene = value();
         else

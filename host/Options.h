@@ -26,7 +26,7 @@ struct Options {
     bool help = false;
 
     /// Whatever is wrong with them is an Error of one line.
-    [[nodiscard]] static Options parse(std::span<char*> arguments);
+    [[nodiscard]] static Options parse(std::span<const std::string> arguments);
 };
 
 } // namespace host

@@ -1,16 +1,17 @@
 #include "host/Desktop.h"
 #include "host/Options.h"
 #include "host/Roots.h"
+#include "host/System.h"
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
-int main(int argc, char** argv) try {
-    // A peer or a console that hangs up is an error to be handled, not the end.
-    std::signal(SIGPIPE, SIG_IGN);
+namespace {
 
-    const auto options = host::Options::parse({argv + 1, argv + argc});
+int run(const host::Arguments& arguments) try {
+    host::prepareProcess();
+    const auto options = host::Options::parse(arguments);
     if (options.help) {
         std::fputs(host::usage, stdout);
         return EXIT_SUCCESS;
@@ -20,6 +21,23 @@ int main(int argc, char** argv) try {
     host::Desktop({.frameSize = options.size, .packageRoot = package, .writableRoot = dataDir}, options.scene).run();
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
-    std::fprintf(stderr, "brenvale: %s\n", error.what());
+    host::reportFailure(error.what());
     return EXIT_FAILURE;
 }
+
+} // namespace
+
+#ifdef _WIN32
+int wmain(int argc, wchar_t** argv) {
+    host::Arguments arguments;
+    for (int index = 1; index < argc; ++index) {
+        const auto text = std::filesystem::path(argv[index]).u8string();
+        arguments.emplace_back(text.begin(), text.end());
+    }
+    return run(arguments);
+}
+#else
+int main(int argc, char** argv) {
+    return run({argv + 1, argv + argc});
+}
+#endif

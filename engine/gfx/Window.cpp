@@ -5,6 +5,9 @@
 #include "engine/gfx/Gl.h"
 
 #include <SDL.h>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 #include <glm/common.hpp>
 
 #include <algorithm>
@@ -20,9 +23,25 @@ bool isDriverChosen() {
     return wanted && *wanted;
 }
 
+#ifdef _WIN32
+/// Ctrl+C, Ctrl+Break and a console that closes end the game as SIGINT and SIGTERM do elsewhere. The system ends the
+/// process as soon as this returns from a closing console, so then it waits for the game to end first.
+BOOL WINAPI closeOnConsoleSignal(DWORD signal) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    if (signal == CTRL_CLOSE_EVENT)
+        Sleep(INFINITE);
+    return TRUE;
+}
+#endif
+
 class VideoSystem {
 public:
     VideoSystem() {
+#ifdef _WIN32
+        SetConsoleCtrlHandler(closeOnConsoleSignal, TRUE);
+#endif
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -34,7 +53,12 @@ public:
     }
     VideoSystem(const VideoSystem&) = delete;
     VideoSystem& operator=(const VideoSystem&) = delete;
-    ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    ~VideoSystem() {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+#ifdef _WIN32
+        SetConsoleCtrlHandler(closeOnConsoleSignal, FALSE);
+#endif
+    }
 };
 
 /// Without a display SDL falls back on drivers that show nothing, which only suits those who asked for them.

@@ -30,7 +30,8 @@ enum class WindowChange { Minimised, Restored, Closed };
 
 using WindowEvent = std::variant<PointerEvent, KeyRelease, WindowChange>;
 
-/// A resizable window whose OpenGL ES 2 context is current while it lives. SIGINT and SIGTERM count as closing it.
+/// A resizable window whose GL context is current while it lives: OpenGL ES 2, or on Windows a desktop OpenGL with ES 2
+/// compatibility. SIGINT and SIGTERM, and on Windows the console's Ctrl+C and closing, count as closing it.
 class Window {
 public:
     /// Having no display or no context is an Error.

@@ -20,7 +20,8 @@ namespace {
 #ifdef _WIN32
 OpenVideo* loadLibrary() {
     const HMODULE library = LoadLibraryW(pathOf(files().packagePath() + "lib/video.dll").c_str());
-    return library ? reinterpret_cast<OpenVideo*>(GetProcAddress(library, "openVideo")) : nullptr;
+    return library ? reinterpret_cast<OpenVideo*>(reinterpret_cast<void*>(GetProcAddress(library, "openVideo")))
+                   : nullptr;
 }
 #else
 OpenVideo* loadLibrary() {
