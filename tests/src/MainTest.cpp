@@ -107,7 +107,7 @@ TEST_F(StartUp, AnEarlyErrorGetsASceneOfItsOwnAndTheHandlerNeedsNoFont) {
 }
 
 TEST_F(StartUp, WindowsLogsInSlicesAndToAFileIfThereIsAFolder) {
-    setenv("TZ", "UTC", true);
+    setVariable("TZ", "UTC");
     tzset();
     setup.platform = Platform::Windows;
     const auto folder = ownPackage() / "log";

@@ -2,6 +2,7 @@
 
 #include "engine/core/MainQueue.h"
 #include "engine/io/Files.h"
+#include "engine/io/System.h"
 
 #include <glm/common.hpp>
 
@@ -16,19 +17,30 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path freshFolder() {
-    auto pattern = (fs::temp_directory_path() / "brenvale-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
+    auto folder = createFreshFolder(fs::temp_directory_path() / "brenvale-test-XXXXXX");
+    if (!folder)
         fail("cannot make a data folder");
-    return pattern;
+    return *folder;
 }
 
 } // namespace
 
+void setVariable(const char* name, const std::string& value) {
+#ifdef _WIN32
+    _putenv_s(name, value.c_str());
+#else
+    setenv(name, value.c_str(), true);
+#endif
+}
+
 EngineTest::EngineTest() : dataDir(freshFolder()) {
-    setenv("SDL_VIDEODRIVER", "offscreen", true);
-    setenv("SDL_AUDIODRIVER", "dummy", true);
+    // Windows has no offscreen driver, so there the tests draw in windows of the display.
+#ifndef _WIN32
+    setVariable("SDL_VIDEODRIVER", "offscreen");
+#endif
+    setVariable("SDL_AUDIODRIVER", "dummy");
     // Tests run side by side, so each draws on its own thread alone.
-    setenv("LP_NUM_THREADS", "0", true);
+    setVariable("LP_NUM_THREADS", "0");
     setup.packageRoot = PACKAGE_DIR;
     setup.writableRoot = dataDir;
     setup.wallClock = [this] { return now; };

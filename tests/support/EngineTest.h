@@ -8,9 +8,13 @@
 #include <gmock/gmock.h>
 
 #include <optional>
+#include <string>
 #include <utility>
 
 namespace engine {
+
+/// Sets a variable of the process's environment, where both the C library and SDL read it.
+void setVariable(const char* name, const std::string& value);
 
 /// Expects the statement to throw an Error whose message holds the text.
 #define EXPECT_ERROR(statement, text)                                                                                  \

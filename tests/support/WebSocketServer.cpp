@@ -1,10 +1,14 @@
 #include "tests/support/WebSocketServer.h"
 
-#include <netinet/in.h>
 #include <openssl/evp.h>
 #include <openssl/sha.h>
+#ifdef _WIN32
+#include <winsock2.h>
+#else
+#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -19,12 +23,64 @@ namespace {
 using Frame = WebSocketServer::Frame;
 using Opcode = WebSocketServer::Opcode;
 
-struct Socket {
-    explicit Socket(int descriptor) : descriptor(descriptor) {}
-    Socket(const Socket&) = delete;
-    ~Socket() { close(descriptor); }
+#ifdef _WIN32
+using Descriptor = SOCKET;
+using socklen_t = int;
+constexpr Descriptor noSocket = INVALID_SOCKET;
+constexpr int hangUpBoth = SD_BOTH;
+constexpr int quietly = 0;
 
-    int descriptor;
+/// Every socket is made to wait for nothing, since Windows has no flag for a single call.
+Descriptor unblocked(Descriptor descriptor) {
+    u_long yes = 1;
+    if (descriptor != noSocket)
+        ioctlsocket(descriptor, FIONBIO, &yes);
+    return descriptor;
+}
+
+void closeSocket(Descriptor descriptor) {
+    closesocket(descriptor);
+}
+
+/// Windows' sockets need their library started, once for each user.
+struct Sockets {
+    Sockets() {
+        WSADATA data;
+        WSAStartup(MAKEWORD(2, 2), &data);
+    }
+    Sockets(const Sockets&) = delete;
+    ~Sockets() { WSACleanup(); }
+};
+#else
+using Descriptor = int;
+constexpr Descriptor noSocket = -1;
+constexpr int hangUpBoth = SHUT_RDWR;
+constexpr int quietly = MSG_DONTWAIT | MSG_NOSIGNAL;
+
+Descriptor unblocked(Descriptor descriptor) {
+    return descriptor;
+}
+
+void closeSocket(Descriptor descriptor) {
+    close(descriptor);
+}
+
+struct Sockets {};
+#endif
+
+sockaddr_in loopback() {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    return address;
+}
+
+struct Socket {
+    explicit Socket(Descriptor descriptor) : descriptor(unblocked(descriptor)) {}
+    Socket(const Socket&) = delete;
+    ~Socket() { closeSocket(descriptor); }
+
+    Descriptor descriptor;
 };
 
 std::string answerTo(const std::string& handshake) {
@@ -69,12 +125,12 @@ std::optional<Frame> takeFrame(std::string& bytes) {
 }
 
 struct Client {
-    explicit Client(int descriptor) : socket(descriptor) {}
+    explicit Client(Descriptor descriptor) : socket(descriptor) {}
 
     void pump(std::vector<Frame>& received) {
         std::array<char, 0x10000> buffer;
-        ssize_t count = 0;
-        while ((count = recv(socket.descriptor, buffer.data(), buffer.size(), MSG_DONTWAIT)) > 0) {
+        int count = 0;
+        while ((count = static_cast<int>(recv(socket.descriptor, buffer.data(), buffer.size(), quietly))) > 0) {
             incoming.append(buffer.data(), count);
             raw.append(buffer.data(), count);
         }
@@ -91,10 +147,10 @@ struct Client {
                 closed = true;
             }
         }
-        count = ::send(socket.descriptor, outgoing.data(), outgoing.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
-        outgoing.erase(0, std::max<ssize_t>(count, 0));
+        count = static_cast<int>(::send(socket.descriptor, outgoing.data(), outgoing.size(), quietly));
+        outgoing.erase(0, std::max(count, 0));
         if (closed)
-            shutdown(socket.descriptor, SHUT_RDWR);
+            shutdown(socket.descriptor, hangUpBoth);
     }
 
     Socket socket;
@@ -108,14 +164,19 @@ struct Client {
 } // namespace
 
 struct WebSocketServer::State {
+    Sockets sockets;
+#ifdef _WIN32
+    Socket listener{socket(AF_INET, SOCK_STREAM, 0)};
+#else
     Socket listener{socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)};
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+#endif
+    sockaddr_in address = loopback();
     std::list<Client> clients;
     std::vector<Frame> received;
 };
 
 WebSocketServer::WebSocketServer() : _state(std::make_unique<State>()) {
-    const int listener = _state->listener.descriptor;
+    const Descriptor listener = _state->listener.descriptor;
     auto* address = reinterpret_cast<sockaddr*>(&_state->address);
     socklen_t size = sizeof _state->address;
     if (bind(listener, address, size) != 0 || listen(listener, SOMAXCONN) != 0 ||
@@ -151,7 +212,7 @@ void WebSocketServer::send(const Frame& frame) {
 }
 
 void WebSocketServer::pump() {
-    if (const int accepted = accept(_state->listener.descriptor, nullptr, nullptr); accepted >= 0)
+    if (const Descriptor accepted = accept(_state->listener.descriptor, nullptr, nullptr); accepted != noSocket)
         _state->clients.emplace_back(accepted);
     for (auto& client : _state->clients)
         client.pump(_state->received);

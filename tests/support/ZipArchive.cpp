@@ -1,6 +1,5 @@
 #include "tests/support/ZipArchive.h"
 
-#include <sys/stat.h>
 #include <zlib.h>
 
 namespace support {
@@ -23,11 +22,13 @@ std::string description(const ZipEntry& entry) {
 } // namespace
 
 std::string zipArchive(const std::vector<ZipEntry>& entries) {
+    // The kinds of file as Unix numbers them, whichever system writes the archive.
+    constexpr unsigned link = 0120000, folder = 0040000, file = 0100000;
     const auto madeOnUnix = field(0x0300, 2);
     std::string body;
     std::string directory;
     for (const auto& entry : entries) {
-        const unsigned kind = entry.isLink ? S_IFLNK : entry.name.ends_with('/') ? S_IFDIR : S_IFREG;
+        const unsigned kind = entry.isLink ? link : entry.name.ends_with('/') ? folder : file;
         directory += "PK\1\2" + madeOnUnix + description(entry) + field(0, 6) + field((kind | 0755) << 16, 4) +
                      field(body.size(), 4) + entry.name;
         body += "PK\3\4" + description(entry) + entry.name + entry.content;

@@ -20,8 +20,8 @@ struct Sounds : EngineTest {
     /// Makes the device write what it plays into the file that this answers.
     std::filesystem::path record() {
         auto output = dataDir / "output.raw";
-        setenv("SDL_AUDIODRIVER", "disk", true);
-        setenv("SDL_DISKAUDIOFILE", output.c_str(), true);
+        setVariable("SDL_AUDIODRIVER", "disk");
+        setVariable("SDL_DISKAUDIOFILE", textOf(output));
         return output;
     }
 };
@@ -85,7 +85,7 @@ TEST_F(Sounds, ABadFileOrAMissingDeviceIsOnlySilence) {
     EXPECT_EQ(timesPrinted("cannot play"), 4);
     EXPECT_THAT(audio().playing(), IsEmpty());
 
-    setenv("SDL_AUDIODRIVER", "none-such", true);
+    setVariable("SDL_AUDIODRIVER", "none-such");
     restart();
     EXPECT_EQ(audio().play("sound/button.mp3"), AudioId::None);
     EXPECT_TRUE(printed("no sound"));

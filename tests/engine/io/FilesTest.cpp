@@ -56,9 +56,12 @@ TEST_F(FileService, WritingKeepsEveryByteAndTellsOfFailure) {
     EXPECT_FALSE(replaceFile(log, ""));
     EXPECT_EQ(readFile(log), "");
 
+#ifndef _WIN32
+    // Windows has no device that is always full.
     EXPECT_EQ(appendToFile("/dev/full", bytes), std::errc::no_space_on_device);
+#endif
     EXPECT_EQ(replaceFile(dataDir / "no/folder", bytes), std::errc::no_such_file_or_directory);
-    EXPECT_FALSE(files().createFolder(log / "below"));
+    EXPECT_FALSE(files().createFolder(textOf(log / "below")));
 }
 
 } // namespace

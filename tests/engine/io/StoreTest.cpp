@@ -2,9 +2,13 @@
 #include "engine/io/Files.h"
 #include "tests/support/EngineTest.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/resource.h>
 
 #include <csignal>
+#endif
 
 namespace engine {
 namespace {
@@ -12,8 +16,18 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Settings : EngineTest {
+#ifdef _WIN32
+    /// As while another program holds the file open, which Windows lets nobody replace.
+    [[nodiscard]] bool refusedFlush() const {
+        const HANDLE held = CreateFileW(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        EXPECT_NE(held, INVALID_HANDLE_VALUE);
+        const bool flushed = store().flush();
+        CloseHandle(held);
+        return flushed;
+    }
+#else
     /// As on a disk that fills up after a few bytes.
-    static bool flushWithoutRoom() {
+    static bool refusedFlush() {
         rlimit usual{};
         getrlimit(RLIMIT_FSIZE, &usual);
         const rlimit tight{8, usual.rlim_max};
@@ -24,6 +38,7 @@ struct Settings : EngineTest {
         std::signal(SIGXFSZ, handler);
         return flushed;
     }
+#endif
 
     const fs::path file = dataDir / "settings.json";
 };
@@ -43,7 +58,10 @@ TEST_F(Settings, WhatWasFlushedOutlivesTheProcessAndIsTheOwnersAlone) {
     EXPECT_EQ(store().getFloat("whole"), 1);
     EXPECT_EQ(store().getInteger("grade"), -7);
     EXPECT_EQ(store().getString("name"), "小火车 \"1\"\n");
+#ifndef _WIN32
+    // Windows keeps a user's files to that user by the folder's rights, which permissions do not show.
     EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+#endif
 }
 
 TEST_F(Settings, AnotherTypeAnswersTheFallbackButDigitsServeAsAnInteger) {
@@ -78,7 +96,7 @@ TEST_F(Settings, AFailedFlushLeavesTheEarlierFileAndTheNextOneCatchesUp) {
     ASSERT_TRUE(store().flush());
     store().setInteger("grade", 4);
 
-    EXPECT_FALSE(flushWithoutRoom());
+    EXPECT_FALSE(refusedFlush());
     EXPECT_TRUE(printed("cannot save"));
     EXPECT_EQ(Store(file).getInteger("grade"), 3);
     EXPECT_EQ(std::distance(fs::directory_iterator(dataDir), {}), 1);

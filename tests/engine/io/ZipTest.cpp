@@ -30,7 +30,7 @@ protected:
     [[nodiscard]] Listing listing() const {
         Listing listing;
         for (const auto& entry : fs::recursive_directory_iterator(world))
-            listing[entry.path().lexically_relative(world)] = entry.is_regular_file() ? readFile(entry) : "";
+            listing[textOf(entry.path().lexically_relative(world))] = entry.is_regular_file() ? readFile(entry) : "";
         return listing;
     }
 
@@ -63,7 +63,7 @@ TEST_F(Zip, AHostileOrDamagedArchiveChangesNothing) {
         {after({"../escaped", "x"}), "outside the folder"},
         {after({"res/../../escaped", "x"}), "outside the folder"},
         {after({"..\\escaped", "x"}), "outside the folder"},
-        {after({world / "escaped", "x"}), "outside the folder"},
+        {after({textOf(world / "escaped"), "x"}), "outside the folder"},
         {after({.name = "res/door", .content = "../..", .isLink = true}), "neither a file nor a folder"},
         {after({"link/escaped", "x"}), "through a link"},
         {after({"res", "x"}), "a folder stands in the place"},

@@ -29,10 +29,10 @@ protected:
         return given.value();
     }
 
-    void startFile(const std::string& url, const std::string& path) {
+    void startFile(const std::string& url, const std::filesystem::path& path) {
         outcome.reset();
         Download::createDownloadFile(
-            url, path, *owner, [this] { outcome = Code::Success; },
+            url, textOf(path), *owner, [this] { outcome = Code::Success; },
             [this](auto received, auto expected) {
                 progress = {received, expected};
             },

@@ -90,7 +90,7 @@ TEST_F(UpdateService, HostileVersionFilesAndArchivesHarmNothing) {
     auto damaged = zipArchive({harmless});
     damaged[damaged.find("some")] = 'S';
     for (const auto& archive :
-         {zipArchive({harmless, {"../escaped", "!"}}), zipArchive({harmless, {dataDir / "absolute", "!"}}),
+         {zipArchive({harmless, {"../escaped", "!"}}), zipArchive({harmless, {textOf(dataDir / "absolute"), "!"}}),
           zipArchive({harmless, {"res/link", "..", true}}), damaged}) {
         publish({archive});
         EXPECT_EQ(outcomeOf(&Update::checkUpdate), Update::CODE_UPDATE_SMALL_VERSION);

@@ -3,10 +3,15 @@
 #include "engine/io/Files.h"
 #include "tests/support/EngineTest.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/resource.h>
 
-#include <cmath>
 #include <csignal>
+#endif
+
+#include <cmath>
 #include <set>
 
 namespace brenvale {
@@ -15,12 +20,36 @@ namespace {
 using Table = DataValue::Table;
 
 struct Writer : EngineTest {
+#ifdef _WIN32
+    /// As while another program holds the file open, which Windows lets nobody replace.
+    [[nodiscard]] WriteResult refusedWrite(const Table& table) const {
+        const HANDLE held = CreateFileW(pathOf(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        EXPECT_NE(held, INVALID_HANDLE_VALUE);
+        auto result = writeTableToFile(table, path);
+        CloseHandle(held);
+        return result;
+    }
+#else
+    /// As on a disk that fills up after a few bytes.
+    [[nodiscard]] WriteResult refusedWrite(const Table& table) const {
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit fullDisk{100, usual.rlim_max};
+        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &fullDisk);
+        auto result = writeTableToFile(table, path);
+        setrlimit(RLIMIT_FSIZE, &usual);
+        std::signal(SIGXFSZ, handler);
+        return result;
+    }
+#endif
+
     std::string textOf(const Table& table) {
         EXPECT_TRUE(writeTableToFile(table, path));
         return readFile(path);
     }
 
-    const std::string path = dataDir / "saved.lua";
+    const std::string path = engine::textOf(dataDir / "saved.lua");
 };
 
 TEST_F(Writer, KeepsToItsForm) {
@@ -59,18 +88,10 @@ TEST_F(Writer, AFailureLeavesTheEarlierFileWhole) {
     EXPECT_ERROR(writeTableToFile({{"x", Table{{1, std::nan("")}}}}, path), "nan");
     EXPECT_ERROR(writeTableToFile({{HUGE_VAL, 1}}, path), "inf");
 
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit fullDisk{100, usual.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &fullDisk);
-    const auto cutOff = writeTableToFile({{"long", std::string(1000, 'x')}}, path);
-    setrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, handler);
-    EXPECT_FALSE(cutOff);
+    EXPECT_FALSE(refusedWrite({{"long", std::string(1000, 'x')}}));
     EXPECT_EQ(readFile(path), earlier);
 
-    const std::string nowhere = dataDir / "none/saved.lua";
+    const std::string nowhere = engine::textOf(dataDir / "none/saved.lua");
     EXPECT_EQ(writeTableToFile({}, nowhere).message, "写入失败, 不存在路径 savePath = " + nowhere);
     EXPECT_FALSE(std::filesystem::exists(dataDir / "none"));
 }

@@ -1,5 +1,6 @@
 #include "tests/support/SuppliedGameTest.h"
 
+#include "engine/io/Files.h"
 #include "src/Public/Writer.h"
 
 namespace brenvale {
@@ -35,7 +36,7 @@ Table SuppliedGameTest::shipped(const std::string& sheet) {
 }
 
 void SuppliedGameTest::supply(const std::string& sheet, const Table& rows) {
-    EXPECT_TRUE(writeTableToFile(rows, dataDir / "res/Config" / (sheet + ".lua")));
+    EXPECT_TRUE(writeTableToFile(rows, engine::textOf(dataDir / "res/Config" / (sheet + ".lua"))));
 }
 
 } // namespace brenvale

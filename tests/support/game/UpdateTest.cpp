@@ -1,5 +1,7 @@
 #include "tests/support/UpdateTest.h"
 
+#include "engine/io/Files.h"
+
 namespace brenvale {
 
 UpdateTest::UpdateTest() {
@@ -37,7 +39,7 @@ std::vector<std::string> UpdateTest::dataFiles() const {
     std::vector<std::string> paths;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(dataDir))
         if (!entry.is_directory())
-            paths.push_back(entry.path().lexically_relative(dataDir));
+            paths.push_back(engine::textOf(entry.path().lexically_relative(dataDir)));
     return paths;
 }
 
