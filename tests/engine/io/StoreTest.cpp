@@ -4,7 +4,9 @@
 
 #include <sys/resource.h>
 
+#include <atomic>
 #include <csignal>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -85,6 +87,21 @@ TEST_F(Settings, AFailedFlushLeavesTheEarlierFileAndTheNextOneCatchesUp) {
 
     EXPECT_TRUE(store().flush());
     EXPECT_EQ(Store(file).getInteger("grade"), 4);
+}
+
+TEST_F(Settings, AFileThatAnotherWriterReplacesIsReadWhole) {
+    // Settings of two sizes take turns, each written beside the file and renamed over it.
+    const std::string small = R"({"grade": 1})", large = R"({"grade": 2, "name": ")" + std::string(5000, 'x') + "\"}";
+    writeFile("settings.json", small);
+    std::atomic<bool> done = false;
+    std::jthread writer([&] {
+        for (int turn = 0; !done; ++turn)
+            ASSERT_FALSE(replaceFile(file, turn % 2 ? large : small));
+    });
+    for (int read = 0; read < 3000; ++read)
+        ASSERT_THAT(Store(file).getInteger("grade"), testing::AnyOf(1, 2)) << "read " << read;
+    done = true;
+    EXPECT_FALSE(printed("set aside"));
 }
 
 } // namespace
