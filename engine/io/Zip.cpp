@@ -5,6 +5,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/System.h"
 
+#include <fmt/format.h>
 #include <zip.h>
 
 #include <algorithm>
@@ -73,6 +74,8 @@ private:
         if (name.empty() || name.find('\\') != name.npos || path.has_root_path() ||
             std::ranges::find(path, "..") != path.end())
             fail("{} lies outside the folder", name);
+        if (name.find(':') != name.npos)
+            fail("{} holds a \":\"", name);
         const auto kind = system == ZIP_OPSYS_UNIX ? (attributes >> 16) & unixKind : 0;
         if (kind != 0 && kind != unixFile && kind != unixFolder)
             fail("{} is neither a file nor a folder", name);
@@ -81,6 +84,14 @@ private:
 
     Handle<zip_t, zip_discard> _zip;
 };
+
+/// Strictly inside one of the folders: the folder's own entry creates it, but a file may not take its name.
+bool liesWithin(const Entry& entry, std::span<const std::string> folders) {
+    const auto path = entry.path.lexically_normal();
+    const auto depth = std::distance(path.begin(), path.end());
+    return std::ranges::find(folders, path.begin()->string()) != folders.end() &&
+           (depth > 1 || !entry.path.has_filename());
+}
 
 /// Changes to a folder that are taken back unless they are kept. New files, and the ones that they replace, wait in a
 /// scratch folder inside it, so that each change is a rename.
@@ -162,9 +173,14 @@ private:
 
 } // namespace
 
-void unzip(const fs::path& archive, const fs::path& destination, const std::function<bool()>& isCancelled) try {
+void unzip(const fs::path& archive, const fs::path& destination, const std::function<bool()>& isCancelled,
+           std::span<const std::string> within) try {
     const Archive zip(archive);
     const auto entries = zip.entries();
+    if (!within.empty())
+        for (const auto& entry : entries)
+            if (!liesWithin(entry, within))
+                fail("{} lies outside {}", entry.path.string(), fmt::join(within, " and "));
     Changes changes(destination);
     for (const auto& entry : entries) {
         if (entry.path.has_filename())

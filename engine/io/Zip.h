@@ -2,13 +2,16 @@
 
 #include <filesystem>
 #include <functional>
+#include <span>
+#include <string>
 
 namespace engine {
 
 /// Unpacks an archive into a folder, over the files that are there, all or nothing: after an Error the folder is as it
-/// was. Damage, a link, an entry that would land outside the folder, an absurd size and being cancelled are Errors.
+/// was. Damage, a link, an entry that would land outside the folder, or outside the folders of it that `within` names
+/// when it names any, a ":" in a name (a drive or a stream on Windows), an absurd size and being cancelled are Errors.
 /// May run on any thread.
 void unzip(const std::filesystem::path& archive, const std::filesystem::path& destination,
-           const std::function<bool()>& isCancelled);
+           const std::function<bool()>& isCancelled, std::span<const std::string> within = {});
 
 } // namespace engine

@@ -64,10 +64,12 @@ void createDownloadImage(std::string url, Owner owner, std::function<void(Code, 
     createDownloadString(std::move(url), std::move(owner), std::move(check));
 }
 
-void uncompress(std::string zipPath, std::string destinationFolder, Owner owner, std::function<void(Code)> onDone) {
+void uncompress(std::string zipPath, std::string destinationFolder, Owner owner, std::function<void(Code)> onDone,
+                std::vector<std::string> within) {
     mainQueue().inBackground(owner, [=, onDone = std::move(onDone)]() mutable -> MainQueue::Completion {
         try {
-            unzip(pathOf(zipPath), pathOf(destinationFolder), [&] { return owner.expired(); });
+            const auto isCancelled = [&] { return owner.expired(); };
+            unzip(pathOf(zipPath), pathOf(destinationFolder), isCancelled, within);
             return std::bind_front(std::move(onDone), Code::Success);
         } catch (const Error& error) {
             return [error, onDone = std::move(onDone)] {

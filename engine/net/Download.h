@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 /// Fetches texts, files and images from http and https addresses, and unpacks archives. All of it happens off the main
 /// thread; callbacks come on it, on a later frame. Work whose owner is gone is cancelled and leaves nothing behind.
@@ -35,7 +36,9 @@ void createDownloadFile(std::string url, std::string savePath, Owner owner, std:
 
 void createDownloadImage(std::string url, Owner owner, std::function<void(Code, const Image&)> onDone);
 
-/// Unpacks the whole archive or leaves the folder as it was; the reason for a failure is printed.
-void uncompress(std::string zipPath, std::string destinationFolder, Owner owner, std::function<void(Code)> onDone);
+/// Unpacks the whole archive or leaves the folder as it was; the reason for a failure is printed. When `within` names
+/// folders of the destination, an entry outside them is a failure.
+void uncompress(std::string zipPath, std::string destinationFolder, Owner owner, std::function<void(Code)> onDone,
+                std::vector<std::string> within = {});
 
 } // namespace engine::Download

@@ -73,7 +73,9 @@ void Update::downloadZip() {
 }
 
 void Update::uncompress(const std::string& filePath) {
-    Download::uncompress(filePath, files().writablePath(), _lifetime, [this](Download::Code code) {
+    // Only into the two folders that the repair removes, so that a package can neither shadow a file for ever nor
+    // reach the settings.
+    const auto onDone = [this](Download::Code code) {
         if (code != Download::Code::Success)
             return report(CODE_ERROR_UNCOMPRESS);
         print("解压完毕");
@@ -84,7 +86,8 @@ void Update::uncompress(const std::string& filePath) {
         setLocalVersion(getServerVersion());
         if (successCallback)
             successCallback();
-    });
+    };
+    Download::uncompress(filePath, files().writablePath(), _lifetime, onDone, {"src", "res"});
 }
 
 const VersionFile& Update::checked() const {

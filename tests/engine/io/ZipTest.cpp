@@ -69,6 +69,7 @@ TEST_F(Zip, AHostileOrDamagedArchiveChangesNothing) {
         {after({"res", "x"}), "a folder stands in the place"},
         {after({".", "x"}), "a folder stands in the place"},
         {after({"res/kept.txt/below", "x"}), "kept.txt"},
+        {after({"C:/x", "x"}), "\":\""},
         {after({.name = "bomb", .content = "x", .statedSize = 0xf000'0000}), "too large"},
         {after({.name = "longer", .content = "more than stated", .statedSize = 4}), "damaged"},
         {after({.name = "shorter", .content = "less", .statedSize = 40}), "damaged"},

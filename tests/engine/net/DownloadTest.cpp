@@ -153,7 +153,8 @@ TEST_F(Downloads, AnImageIsHandedOverOnlyIfItDecodes) {
 
 TEST_F(Downloads, UnpackingAnswersWithACode) {
     const auto unpack = [&] {
-        return get<Code>(answer<Code>(std::bind_front(Download::uncompress, target, dataDir.string(), Owner(*owner))));
+        return get<Code>(
+            answer<Code>([&](auto done) { Download::uncompress(target, dataDir.string(), *owner, done, {"res"}); }));
     };
     EXPECT_EQ(unpack(), Code::BadArchive);
     writeFile(target, support::zipArchive({{"res/new.txt", "new"}}));

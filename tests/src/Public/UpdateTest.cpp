@@ -89,9 +89,13 @@ TEST_F(UpdateService, HostileVersionFilesAndArchivesHarmNothing) {
     const support::ZipEntry harmless{"res/first", "some content"};
     auto damaged = zipArchive({harmless});
     damaged[damaged.find("some")] = 'S';
+    // Outside "src/" and "res/" a file would shadow the game's own for ever, or a name would be a drive on Windows.
     for (const auto& archive :
          {zipArchive({harmless, {"../escaped", "!"}}), zipArchive({harmless, {dataDir / "absolute", "!"}}),
-          zipArchive({harmless, {"res/link", "..", true}}), damaged}) {
+          zipArchive({harmless, {"res/link", "..", true}}), damaged, zipArchive({harmless, {"Config.lua", "!"}}),
+          zipArchive({harmless, {"image/ui/close.png", "!"}}), zipArchive({harmless, {"settings.json", "{}"}}),
+          zipArchive({harmless, {"res", "!"}}), zipArchive({harmless, {"C:/x", "!"}}),
+          zipArchive({harmless, {"res/a:b", "!"}})}) {
         publish({archive});
         EXPECT_EQ(outcomeOf(&Update::checkUpdate), Update::CODE_UPDATE_SMALL_VERSION);
         EXPECT_EQ(outcomeOf(&Update::update), Update::CODE_ERROR_UNCOMPRESS);
