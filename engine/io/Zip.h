@@ -14,4 +14,8 @@ namespace engine {
 void unzip(const std::filesystem::path& archive, const std::filesystem::path& destination,
            const std::function<bool()>& isCancelled, std::span<const std::string> within = {});
 
+/// Takes back what an unpacking into the folder that was cut short, by a kill or a power cut, had placed there, and
+/// removes what it had staged. For the start of a run, before anything in the folder is read.
+void undoCutShortUnpacking(const std::filesystem::path& folder);
+
 } // namespace engine
