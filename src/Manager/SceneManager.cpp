@@ -70,6 +70,7 @@ void SceneManager::_open(const Arguments& arguments) {
             soundManager->playMusic(*music);
         openFrontHandle(name, oldName);
         scene.openCallback(arguments);
+        sceneManager->opened = true;
         openLaterHandle(name, oldName);
     });
 }

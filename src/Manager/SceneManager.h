@@ -23,6 +23,9 @@ public:
     /// The target's name, also during a change; empty before the first.
     [[nodiscard]] const std::string& getRunningSceneName() const { return newSceneName; }
 
+    /// Whether a scene of this run has opened, its `openCallback` done.
+    [[nodiscard]] bool hasOpenedAScene() const { return opened; }
+
     /// The switch lock, which the loading scene holds.
     void setlocking(bool locked) { locking = locked; }
     [[nodiscard]] bool islocking() const { return locking; }
@@ -39,6 +42,7 @@ private:
     std::string newSceneName;
     std::weak_ptr<Scene> runScene;
     bool locking = false;
+    bool opened = false;
     std::function<void()> popupGameLoadingSceneFunc;
 };
 

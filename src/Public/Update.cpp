@@ -9,8 +9,8 @@
 namespace brenvale {
 
 Update::Folders::Folders() {
-    STORAGE_PATH_ZIP.publish(files().writablePath() + "Download/");
-    STORAGE_PATH_IMAGE.publish(files().writablePath() + "webImage/");
+    STORAGE_PATH_ZIP.publish(files().writablePath() + std::string(packageFolder));
+    STORAGE_PATH_IMAGE.publish(files().writablePath() + std::string(imageFolder));
     files().createFolder(*STORAGE_PATH_ZIP);
     files().createFolder(*STORAGE_PATH_IMAGE);
 }
