@@ -85,11 +85,13 @@ bool Files::removeFolder(const std::string& path) {
     return !error;
 }
 
-std::string readFile(const fs::path& path) {
+std::string readFile(const fs::path& path, std::uintmax_t largest) {
     std::error_code error;
     const auto size = fs::file_size(path, error);
     if (error)
         fail("{}: {}", textOf(path), error.message());
+    if (size > largest)
+        fail("{}: longer than {} bytes", textOf(path), largest);
     std::string bytes(size, '\0');
     if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes)))
         fail("{}: {}", textOf(path), lastError().message());
