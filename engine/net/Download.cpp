@@ -40,15 +40,15 @@ void createDownloadString(std::string url, Owner owner, std::function<void(Code,
 
 void createDownloadFile(std::string url, std::string savePath, Owner owner, std::function<void()> onDone,
                         std::function<void(std::int64_t, std::int64_t)> onProgress,
-                        std::function<void(Code, const std::string&)> onError) {
+                        std::function<void(Code, const std::string&)> onError, std::size_t sizeLimit) {
     auto finish = [onDone = std::move(onDone), onError = std::move(onError)](const HttpResponse& response) {
         if (const auto code = codeOf(response); code == Code::Success)
             onDone();
         else
             onError(code, code == Code::BadStatus ? fmt::format("HTTP status {}", response.status) : response.error);
     };
-    http().send({.url = std::move(url), .savePath = std::move(savePath)}, std::move(owner), std::move(finish),
-                std::move(onProgress));
+    http().send({.url = std::move(url), .savePath = std::move(savePath), .sizeLimit = sizeLimit}, std::move(owner),
+                std::move(finish), std::move(onProgress));
 }
 
 void createDownloadImage(std::string url, Owner owner, std::function<void(Code, const Image&)> onDone) {

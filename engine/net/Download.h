@@ -28,10 +28,11 @@ struct Image {
 
 void createDownloadString(std::string url, Owner owner, std::function<void(Code, const std::string& text)> onDone);
 
-/// A file already at `savePath` stays until the new one is whole. `expected` is 0 when the server does not say.
+/// A file already at `savePath` stays until the new one is whole. `expected` is 0 when the server does not say. An
+/// answer longer than `sizeLimit` bytes is given up, and nothing of it is kept.
 void createDownloadFile(std::string url, std::string savePath, Owner owner, std::function<void()> onDone,
                         std::function<void(std::int64_t received, std::int64_t expected)> onProgress,
-                        std::function<void(Code, const std::string& reason)> onError);
+                        std::function<void(Code, const std::string& reason)> onError, std::size_t sizeLimit);
 
 void createDownloadImage(std::string url, Owner owner, std::function<void(Code, const Image&)> onDone);
 

@@ -29,14 +29,14 @@ protected:
         return given.value();
     }
 
-    void startFile(const std::string& url, const std::string& path) {
+    void startFile(const std::string& url, const std::string& path, std::size_t sizeLimit = 1 << 20) {
         outcome.reset();
         Download::createDownloadFile(
             url, path, *owner, [this] { outcome = Code::Success; },
             [this](auto received, auto expected) {
                 progress = {received, expected};
             },
-            [this](Code code, const std::string&) { outcome = code; });
+            [this](Code code, const std::string&) { outcome = code; }, sizeLimit);
     }
 
     Code finishFile() {
@@ -99,6 +99,25 @@ TEST_F(Downloads, AFailureIsReportedAndLeavesTheEarlierFile) {
     for (const auto& unwritable : {dataDir / "no/such/folder", dataDir / "Download"}) {
         startFile(server.url("/file"), unwritable);
         EXPECT_EQ(finishFile(), Code::TransferFailed) << unwritable;
+    }
+}
+
+TEST_F(Downloads, AFileLongerThanItsLimitIsGivenUpAndNothingOfItIsKept) {
+    const std::string body(200'000, 'x');
+    const std::pair<std::size_t, Code> limits[] = {{body.size() - 1, Code::TransferFailed},
+                                                   {body.size(), Code::Success}};
+    for (const auto delivery : {Whole, Chunked}) {
+        server.serve("/file", {.body = body, .delivery = delivery});
+        for (const auto& [limit, code] : limits) {
+            SCOPED_TRACE(limit);
+            writeFile(target, "earlier");
+            progress = {};
+            startFile(server.url("/file"), target, limit);
+            EXPECT_EQ(finishFile(), code);
+            EXPECT_LE(progress.first, limit);
+            EXPECT_EQ(readFile(target), code == Code::Success ? body : "earlier");
+            EXPECT_THAT(folder(), ElementsAre(target));
+        }
     }
 }
 
