@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/MainQueue.h"
+#include "engine/gfx/Image.h"
 
 #include <cstdint>
 #include <functional>
@@ -19,9 +20,10 @@ enum class Code {
     BadArchive,
 };
 
-/// The bytes of a picture that is known to decode.
+/// The bytes of a picture that is known to decode, and what they decode to.
 struct Image {
     std::string bytes;
+    engine::Image picture;
 
     [[nodiscard]] bool saveToFile(const std::string& path) const;
 };
@@ -34,7 +36,8 @@ void createDownloadFile(std::string url, std::string savePath, Owner owner, std:
                         std::function<void(std::int64_t received, std::int64_t expected)> onProgress,
                         std::function<void(Code, const std::string& reason)> onError, std::size_t sizeLimit);
 
-void createDownloadImage(std::string url, Owner owner, std::function<void(Code, const Image&)> onDone);
+/// A picture with a side longer than `longestSide` pixels is a BadImage, and is not decoded.
+void createDownloadImage(std::string url, Owner owner, int longestSide, std::function<void(Code, const Image&)> onDone);
 
 /// Unpacks the whole archive or leaves the folder as it was; the reason for a failure is printed.
 void uncompress(std::string zipPath, std::string destinationFolder, Owner owner, std::function<void(Code)> onDone);
