@@ -132,6 +132,8 @@ TEST_F(Updating, EachAnswerThatGivesUpEndsTheGameInItsOwnWay) {
 
 TEST_F(Updating, EveryFailureCanBeRetriedAndDownloadsPauseEverLonger) {
     enter();
+    // The first check must meet the server before there is anything to find.
+    waitUntil([&] { return server.requestCount("/version.json") == 1; }, 0s);
     publish({"no archive"});
     answer("获取服务器版本错误!", "btnSure");
     answer("发现更新", "btnSure");
