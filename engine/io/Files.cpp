@@ -87,7 +87,7 @@ bool Files::removeFolder(const std::string& path) {
     return !error;
 }
 
-std::string readFile(const fs::path& path) {
+std::string readFile(const fs::path& path, std::uintmax_t largest) {
     // Only a file has a size, and a folder or a missing file is told thus.
     std::error_code error;
     std::ignore = fs::file_size(path, error);
@@ -97,7 +97,10 @@ std::string readFile(const fs::path& path) {
     std::ifstream file(path, std::ios::binary | std::ios::ate);
     std::string bytes;
     if (file) {
-        bytes.resize(static_cast<std::size_t>(std::max<std::streamoff>(file.tellg(), 0)));
+        const auto size = static_cast<std::uintmax_t>(std::max<std::streamoff>(file.tellg(), 0));
+        if (size > largest)
+            fail("{}: longer than {} bytes", textOf(path), largest);
+        bytes.resize(size);
         file.seekg(0).read(bytes.data(), std::ssize(bytes));
     }
     if (!file)

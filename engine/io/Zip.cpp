@@ -22,7 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr zip_uint64_t largestEntry = 256 << 20;
-constexpr zip_uint64_t largestArchive = 1 << 30;
 
 /// A Unix system's kinds of file, in the high half of an entry's attributes.
 constexpr zip_uint32_t unixKind = 0170000, unixFile = 0100000, unixFolder = 0040000;

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <span>
 #include <string>
 
 namespace engine {
+
+/// What an archive may hold, unpacked, in bytes.
+inline constexpr std::uint64_t largestArchive = 1 << 30;
 
 /// Unpacks an archive into a folder, over the files that are there, all or nothing: after an Error the folder is as it
 /// was. Damage, a link, an entry that would land outside the folder, or outside the folders of it that `within` names

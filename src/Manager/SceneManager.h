@@ -10,7 +10,8 @@ public:
     static constexpr std::string_view moduleName = "Manager.SceneManager";
 
     /// Closes every layout and drops the input lock, even when it then refuses: while another change is loading, and
-    /// for the scene that is the target already.
+    /// for the scene that is the target already. A change that goes ahead resumes a paused director, as a soft restart
+    /// does.
     void open(std::string_view name, const Arguments& arguments = {});
     /// The loading scene's hand-over. The target's music and `openCallback` come when its fade has ended.
     void _open(const Arguments& arguments);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/MainQueue.h"
+#include "engine/scene/Scheduler.h"
 #include "engine/ui/ImageView.h"
 #include "src/Public/UserDefault.h"
 #include "src/Public/VersionFile.h"
@@ -54,6 +55,7 @@ public:
                     std::function<void(const Progress&)> progressCallbak = {},
                     std::function<void(Code)> handleCallback = {});
 
+    /// Gives up a version file that has not come whole within half a minute.
     void checkUpdate();
     /// Starts the run, or takes it up at the package where it failed.
     void update();
@@ -113,6 +115,8 @@ private:
     std::int64_t localBytesReceived = 0;
     std::int64_t localBytesExpected = 0;
     Lifetime _lifetime;
+    std::optional<Lifetime> _check;
+    Subscription _checkDeadline;
 };
 
 } // namespace brenvale

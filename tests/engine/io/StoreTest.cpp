@@ -61,7 +61,8 @@ TEST_F(Settings, AnotherTypeAnswersTheFallbackButDigitsServeAsAnInteger) {
 }
 
 TEST_F(Settings, EveryDamagedFileIsSetAsideWhole) {
-    const std::vector<std::string> damaged{R"({"grade": 3, "na)", "", "[1, 2]", "\xFF\xFE"};
+    const std::vector<std::string> damaged{R"({"grade": 3, "na)", "", "[1, 2]", "\xFF\xFE",
+                                           R"({"grade": 3, "notes": ")" + std::string(1 << 20, 'x') + R"("})"};
     for (const auto& text : damaged) {
         writeFile("settings.json", text);
         restart();
@@ -72,7 +73,7 @@ TEST_F(Settings, EveryDamagedFileIsSetAsideWhole) {
     for (const auto& entry : fs::directory_iterator(dataDir))
         aside.push_back(readFile(entry));
     EXPECT_THAT(aside, testing::UnorderedElementsAreArray(damaged));
-    EXPECT_EQ(timesPrinted("set aside"), 4);
+    EXPECT_EQ(timesPrinted("set aside"), 5);
 }
 
 TEST_F(Settings, AFailedFlushLeavesTheEarlierFileAndTheNextOneCatchesUp) {
