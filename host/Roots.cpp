@@ -20,6 +20,19 @@ bool isWithin(const fs::path& inner, const fs::path& outer) {
     return !relative.empty() && *relative.begin() != "..";
 }
 
+/// Every start of an earlier version left its settings and both storage folders.
+bool isEarlierGamesFolder(const fs::path& root) {
+    std::error_code ignored;
+    return fs::is_regular_file(root / "settings.json", ignored) && fs::is_directory(root / "Download", ignored) &&
+           fs::is_directory(root / "webImage", ignored);
+}
+
+bool isTheGamesOwn(const fs::path& root) {
+    std::error_code ignored;
+    return !fs::is_directory(root, ignored) || fs::is_empty(root, ignored) || fs::exists(root / dataDirMark, ignored) ||
+           isEarlierGamesFolder(root);
+}
+
 } // namespace
 
 fs::path findPackage() {
@@ -36,6 +49,9 @@ fs::path prepareDataDir(const std::optional<fs::path>& chosen, const fs::path& p
         fail("the data folder {} overlaps the game's package", engine::textOf(root));
     if (fs::exists(root / ".git") || fs::exists(root / "CMakeLists.txt"))
         fail("the data folder {} is a source checkout", engine::textOf(root));
+    if (!isTheGamesOwn(root))
+        fail("the data folder {} holds files that are not the game's; name a new or empty folder",
+             engine::textOf(root));
 
     std::error_code ignored;
     fs::create_directories(root, ignored);

@@ -1,3 +1,4 @@
+#include "host/DataDirLock.h"
 #include "host/Desktop.h"
 #include "host/Options.h"
 #include "host/Roots.h"
@@ -18,6 +19,7 @@ int run(const host::Arguments& arguments) try {
     }
     const auto package = host::findPackage();
     const auto dataDir = host::prepareDataDir(options.dataDir, package);
+    const host::DataDirLock lock(dataDir / host::dataDirMark);
     host::Desktop({.frameSize = options.size, .packageRoot = package, .writableRoot = dataDir}, options.scene).run();
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {

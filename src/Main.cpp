@@ -7,6 +7,7 @@
 #include "src/Config.h"
 #include "src/Data/Map.h"
 #include "src/Data/ServerTime.h"
+#include "src/Manager/SceneManager.h"
 #include "src/Public/Log.h"
 #include "src/Public/Update.h"
 #include "src/Scene/Overlay.h"
@@ -42,6 +43,7 @@ void launch(BuildOptions options) {
     files().setSearchPaths(*SAVE_SEARCH_PATHS);
 
     require<Log>();
+    Update::recoverEarlierRun();
     require<Data::ServerTime>();
     require<BuildOptions>(std::move(options));
     if (!deb.find())
@@ -89,6 +91,8 @@ void applicationWillEnterForeground() {
 std::string __G__TRACKBACK__(const Error& error) {
     const auto text = fmt::format("{}\nstack traceback:\n{}", error.what(), error.stackTrace());
     log("%s", text);
+    if (const auto scenes = sceneManager.find(); !scenes || !scenes->hasOpenedAScene())
+        Update::markFailedStart(error);
     try {
         (*deb)();
         if (platform() != Platform::Windows)

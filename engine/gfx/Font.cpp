@@ -20,6 +20,8 @@ constexpr int measuringSize = 1024;
 /// Sizes are whole numbers too; a lower resolution makes them finer.
 constexpr int stepsPerPixel = 8;
 constexpr int resolution = 72 / stepsPerPixel;
+/// As a multiple of the font size.
+constexpr float tallestLine = 8;
 
 class FontLibrary {
 public:
@@ -53,6 +55,9 @@ struct Font::Faces {
 Font::Font(const std::string& file) : _faces(std::make_unique<Faces>()) {
     _faces->measuring = open(file, TTF_HINTING_NONE);
     _faces->drawing = open(file, TTF_HINTING_LIGHT_SUBPIXEL);
+    // Every text's height is a multiple of this, and an area's number of lines a quotient.
+    if (const float height = lineHeight(); !(height > 0 && height <= tallestLine))
+        fail("font {}: its line height is damaged", file);
 }
 
 Font::~Font() = default;

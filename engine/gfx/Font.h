@@ -22,7 +22,7 @@ struct Mask {
 /// A typeface at every size. Its measures are shares of the font size.
 class Font {
 public:
-    /// A file that is no font is an Error that names it.
+    /// A file that is no font, or whose measures are damaged, is an Error that names it.
     explicit Font(const std::string& file);
     ~Font();
 

@@ -51,15 +51,15 @@ std::optional<std::size_t> measureJpeg(std::string_view bytes) {
 
 } // namespace
 
-Image Image::decode(std::string_view bytes, std::string_view name) {
+Image Image::decode(std::string_view bytes, std::string_view name, int longest) {
     const bool isPng = bytes.starts_with(pngStart);
     if (!isPng && !bytes.starts_with(jpegStart))
         fail("image {}: neither PNG nor JPEG", name);
     const auto side = isPng ? measurePng(bytes) : measureJpeg(bytes);
     if (!side)
         fail("image {}: cut off or damaged", name);
-    if (*side > longestSide)
-        fail("image {}: larger than {} pixels", name, longestSide);
+    if (*side > static_cast<std::size_t>(std::clamp(longest, 0, longestSide)))
+        fail("image {}: larger than {} pixels", name, std::clamp(longest, 0, longestSide));
 
     const Handle<SDL_RWops, SDL_RWclose> source(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
     Surface surface(isPng ? IMG_LoadPNG_RW(source.get()) : IMG_LoadJPG_RW(source.get()));

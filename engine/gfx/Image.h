@@ -21,8 +21,9 @@ struct Image {
     /// Neither side of a picture is longer than this.
     static constexpr int longestSide = 8192;
 
-    /// Reads the bytes of a PNG or JPEG file, on any thread. What is cut off or malformed is an Error with that name.
-    [[nodiscard]] static Image decode(std::string_view bytes, std::string_view name);
+    /// Reads the bytes of a PNG or JPEG file, on any thread. What is cut off or malformed, or has a side longer than
+    /// `longest`, is an Error with that name; a picture that is too large is refused before it is decoded.
+    [[nodiscard]] static Image decode(std::string_view bytes, std::string_view name, int longest = longestSide);
 
     [[nodiscard]] Color at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };

@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::size_t mostBytes = 16 * 1024;
 constexpr float smallestFontSize = 6;
+constexpr float largestFontSize = 4096;
 constexpr float shrinkStep = 0.95f;
 
 constexpr std::u32string_view neverFirst = U"，。、；：？！）》」』】”’…％～,.;:?!)]%";
@@ -81,7 +82,10 @@ private:
 } // namespace
 
 TextBlock TextBlock::layOut(std::string_view text, const TextStyle& style) {
-    TextBlock block{fonts().load(style.font), std::max(style.fontSize, 1.0f)};
+    // A size that is no number, or none that a screen could show, would never shrink into an area.
+    const float fontSize =
+        std::isnan(style.fontSize) ? smallestFontSize : std::clamp(style.fontSize, 1.0f, largestFontSize);
+    TextBlock block{fonts().load(style.font), fontSize};
     const LineBreaker breaker(text.substr(0, mostBytes), *block.font);
     const Vec2 room(style.area.x > 0 ? style.area.x : INFINITY, style.area.y > 0 ? style.area.y : INFINITY);
 

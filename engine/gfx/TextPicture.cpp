@@ -17,6 +17,11 @@ constexpr float mostPixels = 3840 * 2160;
 constexpr float boldness = 1.0f / 56;
 constexpr float overhang = 1.0f / 8;
 
+/// False for NaN, too.
+bool isPositive(float value) {
+    return value > 0 && std::isfinite(value);
+}
+
 void stamp(Mask& target, const Mask& source, glm::ivec2 at) {
     for (int y = std::max(0, -at.y); y < std::min(source.height, target.height - at.y); ++y)
         for (int x = std::max(0, -at.x); x < std::min(source.width, target.width - at.x); ++x)
@@ -75,7 +80,7 @@ void paintOver(Image& image, const Mask& mask, Color color) {
 
 TextPicture TextPicture::paint(const TextBlock& block, const TextStyle& style, float pixelDensity) {
     const Vec2 size = block.size();
-    if (size.x <= 0)
+    if (!isPositive(size.x) || !isPositive(size.y) || !isPositive(pixelDensity))
         return {};
 
     const float outline = std::clamp(style.outline.width, 0.0f, block.fontSize / 2);
@@ -86,6 +91,8 @@ TextPicture TextPicture::paint(const TextBlock& block, const TextStyle& style, f
     const float fontSize = block.fontSize * density;
     const float margin = std::ceil(border * density) + 1;
     const Vec2 pixels = glm::ceil(size * density) + 2 * margin;
+    if (!isPositive(pixels.x) || !isPositive(pixels.y)) // An outline whose width is no number, say.
+        return {};
 
     Mask letters{static_cast<int>(pixels.x), static_cast<int>(pixels.y)};
     float top = margin;

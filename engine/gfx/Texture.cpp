@@ -60,6 +60,13 @@ std::shared_ptr<Texture> TextureCache::load(std::string_view path) {
     return keep(*file, Image::decode(readFile(pathOf(*file)), path));
 }
 
+std::shared_ptr<Texture> TextureCache::add(std::string_view path, const Image& image) {
+    const auto file = files().fullPath(path);
+    if (!file)
+        fail("image {}: no such file", path);
+    return keep(*file, image);
+}
+
 void TextureCache::loadAsync(std::string_view path, Owner owner, std::function<void(std::shared_ptr<Texture>)> done) {
     const auto file = files().fullPath(path);
     if (auto texture = file ? find(*file) : nullptr; texture || !file) {

@@ -54,6 +54,8 @@ class TextureCache {
 public:
     /// An image that is missing or malformed is an Error that names it.
     std::shared_ptr<Texture> load(std::string_view path);
+    /// Takes a picture of that file which was decoded already, so that it is not decoded again.
+    std::shared_ptr<Texture> add(std::string_view path, const Image& image);
     /// Decodes off the main thread and always answers on a later frame, with null when the image does not load.
     void loadAsync(std::string_view path, Owner owner, std::function<void(std::shared_ptr<Texture>)> done);
     /// Drops the textures that nothing else holds.

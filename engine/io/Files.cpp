@@ -3,8 +3,10 @@
 #include "engine/core/Error.h"
 #include "engine/io/PendingFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
+#include <tuple>
 
 namespace engine {
 namespace {
@@ -85,13 +87,23 @@ bool Files::removeFolder(const std::string& path) {
     return !error;
 }
 
-std::string readFile(const fs::path& path) {
+std::string readFile(const fs::path& path, std::uintmax_t largest) {
+    // Only a file has a size, and a folder or a missing file is told thus.
     std::error_code error;
-    const auto size = fs::file_size(path, error);
+    std::ignore = fs::file_size(path, error);
     if (error)
         fail("{}: {}", textOf(path), error.message());
-    std::string bytes(size, '\0');
-    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes)))
+    // The size read is that of the file that is open, which stays whole while another takes its name.
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    std::string bytes;
+    if (file) {
+        const auto size = static_cast<std::uintmax_t>(std::max<std::streamoff>(file.tellg(), 0));
+        if (size > largest)
+            fail("{}: longer than {} bytes", textOf(path), largest);
+        bytes.resize(size);
+        file.seekg(0).read(bytes.data(), std::ssize(bytes));
+    }
+    if (!file)
         fail("{}: {}", textOf(path), lastError().message());
     return bytes;
 }

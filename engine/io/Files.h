@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -51,8 +52,9 @@ private:
 /// Whether a path of the game's names a place of its own, rather than one below a search path.
 [[nodiscard]] bool isAbsolute(std::string_view path);
 
-/// Reads without the search paths, so it may run on any thread.
-[[nodiscard]] std::string readFile(const std::filesystem::path& path);
+/// Reads without the search paths, so it may run on any thread. A file longer than `largest` is an Error.
+[[nodiscard]] std::string readFile(const std::filesystem::path& path,
+                                   std::uintmax_t largest = std::numeric_limits<std::uintmax_t>::max());
 
 enum class Access { Everyone, OwnerOnly };
 

@@ -1,14 +1,25 @@
 #include "engine/io/PendingFile.h"
 
+#include "engine/core/Console.h"
+#include "engine/io/Files.h"
 #include "engine/io/System.h"
 
 #include <cerrno>
+#include <string_view>
+#include <vector>
 
 namespace engine {
 
+namespace {
+
+/// Followed by the six characters that make the name unique.
+constexpr std::string_view pendingMark = ".pending-";
+
+} // namespace
+
 PendingFile::PendingFile(std::filesystem::path target) : _target(std::move(target)) {
     auto pattern = _target;
-    if (auto fresh = createFreshFile(pattern += ".XXXXXX")) {
+    if (auto fresh = createFreshFile(pattern += std::string(pendingMark) + "XXXXXX")) {
         _file = std::move(fresh->file);
         _path = std::move(fresh->path);
     } else {
@@ -38,6 +49,20 @@ std::error_code PendingFile::commit() {
     if (_error)
         drop();
     return _error;
+}
+
+void PendingFile::removeAbandoned(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::vector<std::filesystem::path> abandoned;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const auto name = textOf(entry.path().filename());
+        if (const auto mark = name.rfind(pendingMark);
+            mark != name.npos && mark + pendingMark.size() + 6 == name.size())
+            abandoned.push_back(entry.path());
+    }
+    for (const auto& file : abandoned)
+        if (!std::filesystem::remove(file, error) && error)
+            print(fmt::format("cannot remove {}: {}", textOf(file), error.message()));
 }
 
 void PendingFile::drop() {

@@ -20,6 +20,10 @@ public:
     /// Ends the writing; the bytes are on the disk before the name changes.
     [[nodiscard]] std::error_code commit();
 
+    /// Removes what writings into the folder left when they were cut short, by a kill or a power cut. For the start of
+    /// a run, while nothing writes there.
+    static void removeAbandoned(const std::filesystem::path& folder);
+
 private:
     void drop();
 

@@ -12,6 +12,9 @@
 namespace engine {
 namespace {
 
+/// A handful of settings take a few hundred bytes.
+constexpr std::uintmax_t largestFile = 1 << 20;
+
 /// Never over an earlier one, which may still be worth rescuing.
 void setAside(const std::filesystem::path& file, std::string_view reason) {
     std::error_code error;
@@ -36,7 +39,7 @@ Store::Store(std::filesystem::path file) : _file(std::move(file)) {
 }
 
 void Store::load() {
-    const auto saved = nlohmann::json::parse(readFile(_file), nullptr, false);
+    const auto saved = nlohmann::json::parse(readFile(_file, largestFile), nullptr, false);
     if (!saved.is_object())
         fail("it is no JSON object");
     for (const auto& [key, value] : saved.items()) {

@@ -9,7 +9,8 @@
 namespace engine {
 
 /// The player's settings: typed values by key, which reach the disk at each flush. A getter answers its fallback for
-/// a key that is missing or of another type. A damaged file is set aside, and the store starts empty.
+/// a key that is missing or of another type. A damaged file, or one of a size that no settings have, is set aside, and
+/// the store starts empty.
 class Store {
 public:
     explicit Store(std::filesystem::path file);

@@ -2,7 +2,6 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/Error.h"
-#include "engine/gfx/Image.h"
 #include "engine/io/Files.h"
 #include "engine/io/Zip.h"
 #include "engine/net/Http.h"
@@ -16,12 +15,11 @@ Code codeOf(const HttpResponse& response) {
     return response.status == 0 ? Code::TransferFailed : Code::BadStatus;
 }
 
-bool decodes(std::string_view bytes) {
+std::optional<engine::Image> decoded(std::string_view bytes, int longestSide) {
     try {
-        std::ignore = engine::Image::decode(bytes, "the download");
-        return true;
+        return engine::Image::decode(bytes, "the download", longestSide);
     } catch (const Error&) {
-        return false;
+        return std::nullopt;
     }
 }
 
@@ -40,34 +38,37 @@ void createDownloadString(std::string url, Owner owner, std::function<void(Code,
 
 void createDownloadFile(std::string url, std::string savePath, Owner owner, std::function<void()> onDone,
                         std::function<void(std::int64_t, std::int64_t)> onProgress,
-                        std::function<void(Code, const std::string&)> onError) {
+                        std::function<void(Code, const std::string&)> onError, std::size_t sizeLimit) {
     auto finish = [onDone = std::move(onDone), onError = std::move(onError)](const HttpResponse& response) {
         if (const auto code = codeOf(response); code == Code::Success)
             onDone();
         else
             onError(code, code == Code::BadStatus ? fmt::format("HTTP status {}", response.status) : response.error);
     };
-    http().send({.url = std::move(url), .savePath = std::move(savePath)}, std::move(owner), std::move(finish),
-                std::move(onProgress));
+    http().send({.url = std::move(url), .savePath = std::move(savePath), .sizeLimit = sizeLimit}, std::move(owner),
+                std::move(finish), std::move(onProgress));
 }
 
-void createDownloadImage(std::string url, Owner owner, std::function<void(Code, const Image&)> onDone) {
-    auto check = [owner, onDone = std::move(onDone)](Code code, const std::string& bytes) mutable {
+void createDownloadImage(std::string url, Owner owner, int longestSide,
+                         std::function<void(Code, const Image&)> onDone) {
+    auto check = [owner, longestSide, onDone = std::move(onDone)](Code code, const std::string& bytes) mutable {
         if (code != Code::Success)
             return onDone(code, {});
-        mainQueue().inBackground(owner, [image = Image{bytes}, onDone = std::move(onDone)]() mutable {
-            const bool sound = decodes(image.bytes);
-            return std::bind_front(std::move(onDone), sound ? Code::Success : Code::BadImage,
-                                   sound ? std::move(image) : Image{});
+        mainQueue().inBackground(owner, [bytes, longestSide, onDone = std::move(onDone)]() mutable {
+            auto picture = decoded(bytes, longestSide);
+            return std::bind_front(std::move(onDone), picture ? Code::Success : Code::BadImage,
+                                   picture ? Image{bytes, std::move(*picture)} : Image{});
         });
     };
     createDownloadString(std::move(url), std::move(owner), std::move(check));
 }
 
-void uncompress(std::string zipPath, std::string destinationFolder, Owner owner, std::function<void(Code)> onDone) {
+void uncompress(std::string zipPath, std::string destinationFolder, Owner owner, std::function<void(Code)> onDone,
+                std::vector<std::string> within) {
     mainQueue().inBackground(owner, [=, onDone = std::move(onDone)]() mutable -> MainQueue::Completion {
         try {
-            unzip(pathOf(zipPath), pathOf(destinationFolder), [&] { return owner.expired(); });
+            const auto isCancelled = [&] { return owner.expired(); };
+            unzip(pathOf(zipPath), pathOf(destinationFolder), isCancelled, within);
             return std::bind_front(std::move(onDone), Code::Success);
         } catch (const Error& error) {
             return [error, onDone = std::move(onDone)] {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/core/MainQueue.h"
+#include "engine/gfx/Image.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 /// Fetches texts, files and images from http and https addresses, and unpacks archives. All of it happens off the main
 /// thread; callbacks come on it, on a later frame. Work whose owner is gone is cancelled and leaves nothing behind.
@@ -19,23 +21,28 @@ enum class Code {
     BadArchive,
 };
 
-/// The bytes of a picture that is known to decode.
+/// The bytes of a picture that is known to decode, and what they decode to.
 struct Image {
     std::string bytes;
+    engine::Image picture;
 
     [[nodiscard]] bool saveToFile(const std::string& path) const;
 };
 
 void createDownloadString(std::string url, Owner owner, std::function<void(Code, const std::string& text)> onDone);
 
-/// A file already at `savePath` stays until the new one is whole. `expected` is 0 when the server does not say.
+/// A file already at `savePath` stays until the new one is whole. `expected` is 0 when the server does not say. An
+/// answer longer than `sizeLimit` bytes is given up, and nothing of it is kept.
 void createDownloadFile(std::string url, std::string savePath, Owner owner, std::function<void()> onDone,
                         std::function<void(std::int64_t received, std::int64_t expected)> onProgress,
-                        std::function<void(Code, const std::string& reason)> onError);
+                        std::function<void(Code, const std::string& reason)> onError, std::size_t sizeLimit);
 
-void createDownloadImage(std::string url, Owner owner, std::function<void(Code, const Image&)> onDone);
+/// A picture with a side longer than `longestSide` pixels is a BadImage, and is not decoded.
+void createDownloadImage(std::string url, Owner owner, int longestSide, std::function<void(Code, const Image&)> onDone);
 
-/// Unpacks the whole archive or leaves the folder as it was; the reason for a failure is printed.
-void uncompress(std::string zipPath, std::string destinationFolder, Owner owner, std::function<void(Code)> onDone);
+/// Unpacks the whole archive or leaves the folder as it was; the reason for a failure is printed. When `within` names
+/// folders of the destination, an entry outside them is a failure.
+void uncompress(std::string zipPath, std::string destinationFolder, Owner owner, std::function<void(Code)> onDone,
+                std::vector<std::string> within = {});
 
 } // namespace engine::Download

@@ -51,6 +51,7 @@ public:
         set(CURLOPT_LOW_SPEED_LIMIT, 1L);
         set(CURLOPT_LOW_SPEED_TIME, long{stallTimeout.count()});
         set(CURLOPT_TIMEOUT_MS, static_cast<long>(_request.timeout.value_or(0ms).count()));
+        set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_request.sizeLimit));
         set(CURLOPT_NOSIGNAL, 1L);
 #ifdef _WIN32
         // Windows keeps the certificates that it trusts in a store of its own rather than in files.
@@ -123,12 +124,13 @@ private:
     }
 
     [[nodiscard]] bool take(std::string_view bytes) {
-        if (isSaving()) {
+        const bool saving = isSaving();
+        if ((saving ? static_cast<std::size_t>(_received) : _body.size()) + bytes.size() > _request.sizeLimit) {
+            _refusal = "The answer is too long";
+        } else if (saving) {
             if (const auto error = _file->write(bytes))
                 _refusal = error.message();
             _received += std::ssize(bytes);
-        } else if (_body.size() + bytes.size() > _request.sizeLimit) {
-            _refusal = "The answer is too long";
         } else {
             _body += bytes;
         }

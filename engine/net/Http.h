@@ -29,7 +29,7 @@ struct HttpRequest {
     std::string savePath;
     /// For the whole exchange. With or without it, a connection that stalls is given up.
     std::optional<std::chrono::milliseconds> timeout;
-    /// Of an answer that is held in memory, in bytes.
+    /// Of the answer, in memory or saved, in bytes. A longer one is given up as soon as it is known to be longer.
     std::size_t sizeLimit = 16 << 20;
 };
 

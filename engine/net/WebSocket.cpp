@@ -14,11 +14,21 @@
 #include <optional>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
 /// What the two threads share of a connection.
-struct WebSocket::Channel {
+struct WebSocket::Channel : std::enable_shared_from_this<Channel> {
+    Channel(std::string url, Owner owner, Handlers handlers)
+        : url(std::move(url)), owner(std::move(owner)), handlers(std::move(handlers)) {}
+
+    /// An event that waits for the main thread, and the bytes that it brought.
+    struct Event {
+        std::function<void(const Handlers&, const std::string&)> call;
+        std::string bytes;
+    };
+
     [[nodiscard]] std::optional<std::string> nextOutgoing() {
         const std::scoped_lock lock(mutex);
         if (outbox.empty())
@@ -28,12 +38,63 @@ struct WebSocket::Channel {
         return message;
     }
 
+    /// Posts a delivery unless one waits already.
+    void add(Event event) {
+        const std::scoped_lock lock(mutex);
+        waitingBytes += event.bytes.size();
+        inbox.push_back(std::move(event));
+        if (!std::exchange(deliveryWaits, true))
+            queue.post(owner, [channel = shared_from_this()] { deliver(channel); });
+    }
+
+    [[nodiscard]] bool isFull() {
+        const std::scoped_lock lock(mutex);
+        return isFullAlready();
+    }
+
     const std::string url;
     const Owner owner;
     const Handlers handlers;
+    MainQueue& queue = mainQueue();
     std::atomic<bool> closing;
     std::mutex mutex;
     std::deque<std::string> outbox;
+
+private:
+    /// Hands on a frame's share of the events, and leaves the rest to the next frame.
+    static void deliver(const std::shared_ptr<Channel>& channel) {
+        const auto [batch, wasFull] = channel->nextBatch();
+        if (wasFull)
+            webSockets().wake();
+        for (const auto& [call, bytes] : batch)
+            guarded([&] { call(channel->handlers, bytes); });
+    }
+
+    /// Also whether the serving thread may have stopped reading.
+    std::pair<std::vector<Event>, bool> nextBatch() {
+        const std::scoped_lock lock(mutex);
+        const bool wasFull = isFullAlready();
+        std::vector<Event> batch;
+        for (std::size_t bytes = 0; !inbox.empty() && batch.size() < mostMessagesAFrame; inbox.pop_front()) {
+            bytes += inbox.front().bytes.size();
+            if (!batch.empty() && bytes > mostBytesAFrame)
+                break;
+            waitingBytes -= inbox.front().bytes.size();
+            batch.push_back(std::move(inbox.front()));
+        }
+        deliveryWaits = !inbox.empty();
+        if (deliveryWaits)
+            queue.post(owner, [channel = shared_from_this()] { deliver(channel); });
+        return {std::move(batch), wasFull};
+    }
+
+    [[nodiscard]] bool isFullAlready() const {
+        return inbox.size() >= mostWaitingMessages || waitingBytes >= mostWaitingBytes;
+    }
+
+    std::deque<Event> inbox;
+    std::size_t waitingBytes = 0;
+    bool deliveryWaits = false;
 };
 
 namespace {
@@ -51,10 +112,14 @@ public:
     [[nodiscard]] bool uses(const lws* socket) const { return socket == _socket; }
     [[nodiscard]] bool isOver() const { return _state == State::Over; }
 
-    /// Acts on what the main thread has asked for since the last call.
+    /// Acts on what the main thread has asked for, or taken, since the last call.
     void attend(lws_context* context) {
         if (_state == State::New)
             connect(context);
+        if (_state == State::Open && _isHeldBack && !_channel->isFull()) {
+            _isHeldBack = false;
+            lws_rx_flow_control(_socket, 1);
+        }
         if (_state == State::Open)
             lws_callback_on_writable(_socket);
         else if (_state == State::Connecting && _channel->closing)
@@ -115,6 +180,10 @@ private:
             tell(&WebSocket::Handlers::failed, std::string("A message is too long"));
         else if (!_channel->closing)
             tell(&WebSocket::Handlers::received, std::move(message));
+        if (_channel->isFull()) {
+            _isHeldBack = true;
+            lws_rx_flow_control(_socket, 0);
+        }
     }
 
     bool write() {
@@ -140,19 +209,25 @@ private:
         end();
     }
 
-    /// The channel leaves with the last call, so that its handlers are destroyed on the main thread.
+    /// The channel leaves on the main thread, so that its handlers are destroyed there.
     void end() {
         if (std::exchange(_state, State::Over) == State::Over)
             return;
         _socket = nullptr;
+        tell(&WebSocket::Handlers::closed);
         const auto owner = _channel->owner;
-        _queue.post(owner, [channel = std::move(_channel)] { channel->handlers.closed(); });
+        _queue.post(owner, [channel = std::move(_channel)] {});
     }
 
-    void tell(auto handler, auto... values) {
-        _queue.post(_channel->owner, [channel = _channel, handler, ... values = std::move(values)] {
-            (channel->handlers.*handler)(values...);
-        });
+    template <class... Bytes>
+    void tell(std::function<void(Bytes...)> WebSocket::Handlers::*handler, std::string bytes = {}) {
+        const auto call = [handler](const WebSocket::Handlers& handlers, const std::string& bytes) {
+            if constexpr (sizeof...(Bytes) == 0)
+                (handlers.*handler)();
+            else
+                (handlers.*handler)(bytes);
+        };
+        _channel->add({call, std::move(bytes)});
     }
 
     std::shared_ptr<WebSocket::Channel> _channel;
@@ -161,6 +236,8 @@ private:
     lws* _socket = nullptr;
     std::string _incoming;
     bool _tooLong = false;
+    /// Reads nothing until the main thread has taken some of what waits.
+    bool _isHeldBack = false;
 };
 
 } // namespace

@@ -8,12 +8,20 @@
 
 namespace engine {
 
-/// A ws or wss connection, which closes when this object goes. Its handlers are called on the main thread,
-/// in the order of events and for as long as the owner lives; the last call is always `closed`.
+/// A ws or wss connection, which closes when this object goes. Its handlers are called on the main thread, in the
+/// order of events and for as long as the owner lives, a bounded number of them a frame; the last call is always
+/// `closed`.
 class WebSocket {
 public:
     /// A longer message is reported as an error and skipped.
     static constexpr std::size_t longestMessage = 1 << 20;
+    /// Of what has come and waits for the main thread. Beyond either, the connection reads no further until the game
+    /// has caught up, so that a flood costs the server its time and not the game its memory.
+    static constexpr std::size_t mostWaitingMessages = 1024;
+    static constexpr std::size_t mostWaitingBytes = 4 << 20;
+    /// Of what one frame hands on; it is always at least one message.
+    static constexpr std::size_t mostMessagesAFrame = 64;
+    static constexpr std::size_t mostBytesAFrame = 1 << 20;
 
     struct Handlers {
         std::function<void()> opened;

@@ -15,6 +15,8 @@ namespace brenvale::Data {
 namespace {
 
 constexpr int guestLogin = 0;
+/// Every later request carries it, and a server refuses a header that is much longer.
+constexpr std::size_t longestToken = 4096;
 
 } // namespace
 
@@ -48,6 +50,8 @@ void Login::accountHandle(const Json& value) {
 void Login::tokenHandle(const Json& value) {
     if (!value.is_string() || !fitsInHeader(value.get_ref<const std::string&>()))
         fail("expected a text without control characters");
+    if (value.get_ref<const std::string&>().size() > longestToken)
+        fail("expected a token of at most {} bytes", longestToken);
     token = value;
 }
 

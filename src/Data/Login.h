@@ -21,7 +21,7 @@ public:
     static void rqPlayerInfo();
 
     void accountHandle(const Json& value);
-    /// Refuses a text that could not stand in a header.
+    /// Refuses a text that could not stand in a header, or would make it too long.
     void tokenHandle(const Json& value);
 
     [[nodiscard]] const Json& getAccountData() const { return accountData; }

@@ -42,6 +42,7 @@ void SceneManager::open(std::string_view name, const Arguments& arguments) {
     oldSceneName = std::exchange(newSceneName, std::string(name));
     if (!oldSceneName.empty())
         closeOldScene();
+    director().resume(); // Paused, it would hold the fade for ever.
 
     const auto loading = make<SceneLoad>();
     replaceSceneAnimation(loading);
@@ -70,6 +71,7 @@ void SceneManager::_open(const Arguments& arguments) {
             soundManager->playMusic(*music);
         openFrontHandle(name, oldName);
         scene.openCallback(arguments);
+        sceneManager->opened = true;
         openLaterHandle(name, oldName);
     });
 }

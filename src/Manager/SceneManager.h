@@ -10,7 +10,8 @@ public:
     static constexpr std::string_view moduleName = "Manager.SceneManager";
 
     /// Closes every layout and drops the input lock, even when it then refuses: while another change is loading, and
-    /// for the scene that is the target already.
+    /// for the scene that is the target already. A change that goes ahead resumes a paused director, as a soft restart
+    /// does.
     void open(std::string_view name, const Arguments& arguments = {});
     /// The loading scene's hand-over. The target's music and `openCallback` come when its fade has ended.
     void _open(const Arguments& arguments);
@@ -22,6 +23,9 @@ public:
     [[nodiscard]] std::shared_ptr<Scene> getRunningScene() const;
     /// The target's name, also during a change; empty before the first.
     [[nodiscard]] const std::string& getRunningSceneName() const { return newSceneName; }
+
+    /// Whether a scene of this run has opened, its `openCallback` done.
+    [[nodiscard]] bool hasOpenedAScene() const { return opened; }
 
     /// The switch lock, which the loading scene holds.
     void setlocking(bool locked) { locking = locked; }
@@ -39,6 +43,7 @@ private:
     std::string newSceneName;
     std::weak_ptr<Scene> runScene;
     bool locking = false;
+    bool opened = false;
     std::function<void()> popupGameLoadingSceneFunc;
 };
 

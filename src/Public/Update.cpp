@@ -2,15 +2,30 @@
 
 #include "engine/io/Files.h"
 #include "engine/io/Store.h"
+#include "engine/io/Zip.h"
 #include "engine/net/Download.h"
 #include "src/Config.h"
 #include "src/Public/Utils.h"
 
 namespace brenvale {
 
+namespace {
+
+/// Of game time. A server that trickles must not hold the check for ever.
+constexpr Duration versionFileDeadline = 30s;
+
+/// A server may state a package's size a little short, but not by much, and no archive is larger than an archive may
+/// hold.
+std::size_t downloadLimit(std::int64_t statedSize) {
+    const auto size = std::min<std::uint64_t>(statedSize, largestArchive);
+    return size + size / 64 + (64 << 10);
+}
+
+} // namespace
+
 Update::Folders::Folders() {
-    STORAGE_PATH_ZIP.publish(files().writablePath() + "Download/");
-    STORAGE_PATH_IMAGE.publish(files().writablePath() + "webImage/");
+    STORAGE_PATH_ZIP.publish(files().writablePath() + std::string(packageFolder));
+    STORAGE_PATH_IMAGE.publish(files().writablePath() + std::string(imageFolder));
     files().createFolder(*STORAGE_PATH_ZIP);
     files().createFolder(*STORAGE_PATH_IMAGE);
 }
@@ -29,7 +44,13 @@ void Update::checkUpdate() {
     const auto url = GAME_VERSION_FILE_PORT.find();
     if (!url)
         fail("版本文件url在哪里？");
-    Download::createDownloadString(*url, _lifetime, [this](Download::Code code, const std::string& text) {
+    _checkDeadline = scheduler().every(versionFileDeadline, [this] {
+        _check.reset();
+        _checkDeadline.reset();
+        report(CODE_ERROR_GET_SERVER_VERSION);
+    });
+    Download::createDownloadString(*url, _check.emplace(), [this](Download::Code code, const std::string& text) {
+        _checkDeadline.reset();
         auto file = code == Download::Code::Success ? VersionFile::parse(text, localVersion()) : std::nullopt;
         if (!file)
             return report(CODE_ERROR_GET_SERVER_VERSION);
@@ -57,7 +78,8 @@ void Update::update() {
 }
 
 void Update::downloadZip() {
-    const auto& url = getZipUrl(Version{getLocalBigVersion(), getLocalSmallVersion() + downloadCount + 1}.key());
+    const auto key = Version{getLocalBigVersion(), getLocalSmallVersion() + downloadCount + 1}.key();
+    const auto& url = getZipUrl(key);
     const auto path = *STORAGE_PATH_ZIP + getFileName(url);
     const auto onProgress = [this](std::int64_t received, std::int64_t expected) {
         if (progressCallbak)
@@ -69,11 +91,13 @@ void Update::downloadZip() {
         report(CODE_ERROR_DOWNLOAD);
     };
     const auto onDone = [this, path] { uncompress(path); };
-    Download::createDownloadFile(url, path, _lifetime, onDone, onProgress, onError);
+    Download::createDownloadFile(url, path, _lifetime, onDone, onProgress, onError, downloadLimit(getZipSize(key)));
 }
 
 void Update::uncompress(const std::string& filePath) {
-    Download::uncompress(filePath, files().writablePath(), _lifetime, [this](Download::Code code) {
+    // Only into the two folders that the repair removes, so that a package can neither shadow a file for ever nor
+    // reach the settings.
+    const auto onDone = [this](Download::Code code) {
         if (code != Download::Code::Success)
             return report(CODE_ERROR_UNCOMPRESS);
         print("解压完毕");
@@ -84,7 +108,8 @@ void Update::uncompress(const std::string& filePath) {
         setLocalVersion(getServerVersion());
         if (successCallback)
             successCallback();
-    });
+    };
+    Download::uncompress(filePath, files().writablePath(), _lifetime, onDone, {"src", "res"});
 }
 
 const VersionFile& Update::checked() const {

@@ -1,15 +1,18 @@
 #pragma once
 
 #include "engine/core/MainQueue.h"
+#include "engine/scene/Scheduler.h"
 #include "engine/ui/ImageView.h"
 #include "src/Public/UserDefault.h"
 #include "src/Public/VersionFile.h"
 
 namespace brenvale {
 
-/// Where update packages and web images are kept.
+/// Where update packages and web images are kept: these folders of the writable root.
 inline constexpr Global<std::string> STORAGE_PATH_ZIP{"STORAGE_PATH_ZIP"};
 inline constexpr Global<std::string> STORAGE_PATH_IMAGE{"STORAGE_PATH_IMAGE"};
+inline constexpr std::string_view packageFolder = "Download/";
+inline constexpr std::string_view imageFolder = "webImage/";
 
 /// One run of the hot update: it compares the server's content version with the local one and, on its caller's word,
 /// downloads and unpacks the missing packages in turn. It shows nothing itself, and ending it cancels what it is doing.
@@ -52,6 +55,7 @@ public:
                     std::function<void(const Progress&)> progressCallbak = {},
                     std::function<void(Code)> handleCallback = {});
 
+    /// Gives up a version file that has not come whole within half a minute.
     void checkUpdate();
     /// Starts the run, or takes it up at the package where it failed.
     void update();
@@ -76,6 +80,13 @@ public:
 
     static void setWebImageToImageView(ImageView& imageView, const std::string& fileName,
                                        std::function<void()> func = {});
+
+    /// For the start of a process, before anything is read: takes back a package whose unpacking was cut short, and
+    /// removes what unfinished writes left. After a start that failed before its first scene opened, the downloaded
+    /// content goes too, since it may be what failed, and this start runs on the packaged files.
+    static void recoverEarlierRun();
+    /// Remembers, for the next start, that this one failed before its first scene opened.
+    static void markFailedStart(const Error& error);
 
     /// The install check of every start: a new install drops the content that was downloaded for the old one. The
     /// content version is kept under that key of the settings.
@@ -104,6 +115,8 @@ private:
     std::int64_t localBytesReceived = 0;
     std::int64_t localBytesExpected = 0;
     Lifetime _lifetime;
+    std::optional<Lifetime> _check;
+    Subscription _checkDeadline;
 };
 
 } // namespace brenvale

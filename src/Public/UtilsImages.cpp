@@ -1,6 +1,8 @@
 #include "engine/gfx/Program.h"
+#include "engine/gfx/Texture.h"
 #include "engine/io/Files.h"
 #include "engine/net/Download.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "src/Config.h"
 #include "src/Public/Update.h"
@@ -81,10 +83,19 @@ void Utils::setWebImageToImageView(ImageView& imageView, const std::string& file
     placeholder->setPosition(imageView.size() / 2.0f);
 
     const auto arrived = [path, show](Download::Code code, const Download::Image& image) {
-        if (code == Download::Code::Success && (files().exists(path) || image.saveToFile(path)))
-            show();
+        if (code != Download::Code::Success)
+            return;
+        if (!files().exists(path)) {
+            if (!image.saveToFile(path))
+                return;
+            textures().add(path, image.picture);
+        }
+        show();
     };
-    Download::createDownloadImage(*GAME_RESOURCES_SERVER_PORT + fileName, _lifetime, arrived);
+    // A picture larger than the screen shows nothing more, and costs its whole size in memory.
+    const auto screen = director().frameSize();
+    Download::createDownloadImage(*GAME_RESOURCES_SERVER_PORT + fileName, _lifetime,
+                                  static_cast<int>(std::max(screen.x, screen.y)), arrived);
 }
 
 } // namespace brenvale

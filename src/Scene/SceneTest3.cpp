@@ -1,6 +1,7 @@
 #include "src/Scene/SceneTest3.h"
 
 #include "engine/core/Random.h"
+#include "engine/io/Zip.h"
 #include "engine/net/Download.h"
 #include "engine/scene/Director.h"
 #include "src/Config.h"
@@ -66,7 +67,8 @@ void SceneTest3::testFile() {
     Download::createDownloadFile(
         *TEST_FILE_URL, testArchive(), weak(this), [] { print("完成回调"); },
         [](std::int64_t received, std::int64_t expected) { print("进度回调", received, expected); },
-        [](Download::Code code, const std::string& reason) { print("错误回调", static_cast<int>(code), reason); });
+        [](Download::Code code, const std::string& reason) { print("错误回调", static_cast<int>(code), reason); },
+        largestArchive);
 }
 
 void SceneTest3::testUnpacking() {

@@ -1,6 +1,8 @@
+#include "engine/io/Files.h"
 #include "tests/host/HostTest.h"
 
 #include <csignal>
+#include <map>
 
 namespace host {
 namespace {
@@ -15,6 +17,14 @@ struct CommandLine : HostTest {
         EXPECT_EQ(finish(game), 1);
         EXPECT_THAT(game.complaints(), testing::MatchesRegex("brenvale: [^\n]+\n"));
         EXPECT_THAT(game.complaints(), HasSubstr(reason));
+    }
+
+    /// Every path below the folder, with the contents of the files.
+    static std::map<fs::path, std::string> listing(const fs::path& folder) {
+        std::map<fs::path, std::string> listing;
+        for (const auto& entry : fs::recursive_directory_iterator(folder))
+            listing[entry.path()] = entry.is_regular_file() ? readFile(entry) : "";
+        return listing;
     }
 
     /// Answers the tree's root.
@@ -68,6 +78,49 @@ TEST_F(CommandLine, ADataFolderWhereTheGameCouldDeleteItselfOrSourcesIsRefused) 
 
     fs::remove_all(dataDir / "games/res/package");
     expectRefusal("package is missing", {});
+}
+
+TEST_F(CommandLine, AFolderThatHoldsTheUsersOwnFilesIsRefusedAndLeftAlone) {
+    writeFile("home/src/main.c", "mine");
+    writeFile("home/res/picture.png", "mine");
+    writeFile("home/notes.txt", "mine");
+    const auto before = listing(dataDir / "home");
+    expectRefusal("not the game's", {"--data-dir", dataDir / "home"});
+    EXPECT_EQ(listing(dataDir / "home"), before);
+}
+
+TEST_F(CommandLine, TheGamesOwnFoldersKeepWorkingNewEmptyOrMadeBeforeTheMark) {
+    writeFile("earlier/settings.json", R"({"soundMusic": false})");
+    fs::create_directories(dataDir / "earlier/Download");
+    fs::create_directories(dataDir / "earlier/webImage");
+    fs::create_directories(dataDir / "empty");
+    // The last start finds the folder that the one before it marked.
+    for (const auto& root : {dataDir / "earlier", dataDir / "empty", dataDir / "new", dataDir / "new"}) {
+        SCOPED_TRACE(root);
+        auto game = start({"--data-dir", root});
+        ASSERT_TRUE(prints(game, battleIsOpen));
+        game.send(SIGTERM);
+        EXPECT_EQ(finish(game), 0) << game.complaints();
+        EXPECT_TRUE(fs::exists(root / ".brenvale"));
+    }
+    EXPECT_THAT(readFile(dataDir / "earlier/settings.json"), HasSubstr(R"("soundMusic": false)"));
+}
+
+TEST_F(CommandLine, ASecondGameOnTheSameFolderIsRefusedWhileTheFirstRuns) {
+    const Words options{"--data-dir", dataDir / "shared"};
+    auto first = start(options);
+    ASSERT_TRUE(prints(first, battleIsOpen));
+    const auto settings = readFile(dataDir / "shared/settings.json");
+    expectRefusal("another game is running", options);
+    EXPECT_EQ(readFile(dataDir / "shared/settings.json"), settings);
+    EXPECT_FALSE(first.status());
+
+    first.send(SIGKILL);
+    finish(first);
+    auto next = start(options);
+    EXPECT_TRUE(prints(next, battleIsOpen));
+    next.send(SIGTERM);
+    EXPECT_EQ(finish(next), 0) << next.complaints();
 }
 
 TEST_F(CommandLine, AnInstalledTreeRunsFromAnywhereWithoutASoundDevice) {

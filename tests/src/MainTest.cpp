@@ -1,10 +1,17 @@
 #include "engine/io/Files.h"
+#include "engine/io/PendingFile.h"
 #include "engine/io/Store.h"
+#include "engine/io/Zip.h"
 #include "src/Public/Log.h"
+#include "src/Public/Update.h"
 #include "src/Public/UserDefault.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Killed.h"
+#include "tests/support/ZipArchive.h"
 
+#include <csignal>
 #include <cstdlib>
+#include <fstream>
 
 namespace brenvale {
 namespace {
@@ -100,10 +107,77 @@ TEST_F(StartUp, AnEarlyErrorGetsASceneOfItsOwnAndTheHandlerNeedsNoFont) {
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("tip.lua")));
     EXPECT_THAT(shownTexts(), ElementsAre(HasSubstr("tip.lua")));
 
+    // The start after a failed one has dropped the downloaded content, so it is written again.
+    launchGame();
+    writeFile("src/Config/tip.lua", "return {");
     ownPackage("ui");
     launchGame();
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("tip.lua")));
     EXPECT_TRUE(printed("the error could not be shown"));
+}
+
+TEST_F(StartUp, AfterAStartThatABrokenPackageFailedTheNextRunsOnThePackagedFiles) {
+    const std::pair<std::string, std::string> packages[] = {
+        {"src/Config/level.lua", "return {"}, {"res/csb/scene/SceneBattle.csb", "{"}, {"res/image/bg5.jpg", "none"}};
+    for (int failed = 0; const auto& [file, broken] : packages) {
+        SCOPED_TRACE(file);
+        writeFile(file, broken);
+        store().setString(setting::uname, "ann");
+        Update::setLocalVersion("1.3");
+        launchGame();
+        std::vector<std::string> errors;
+        waitUntil([&] { return std::ranges::move(takeErrors(), back_inserter(errors)), !errors.empty(); }, 5s);
+        EXPECT_THAT(errors, Contains(HasSubstr(fs::path(file).filename().string())));
+        EXPECT_FALSE(sceneManager.find() && sceneManager->hasOpenedAScene());
+
+        launchGame();
+        EXPECT_TRUE(waitForScene("SceneBattle"));
+        EXPECT_THAT(takeErrors(), IsEmpty());
+        EXPECT_EQ(timesPrinted("the last start failed before its first scene opened"), ++failed);
+        EXPECT_FALSE(fs::exists(dataDir / "src") || fs::exists(dataDir / "res"));
+        EXPECT_EQ(store().getString(setting::uname), "ann");
+        EXPECT_EQ(Update::getLocalVersion(), "1.0");
+    }
+    launchGame();
+    EXPECT_EQ(timesPrinted("the last start failed"), 3);
+}
+
+TEST_F(StartUp, AStartRemovesWhatAKilledRunLeftBeforeItReadsAnything) {
+    writeFile("res/tip.txt", "kept");
+    writeFile("Download/1.2.zip", "kept");
+    support::killWhile([&] {
+        for (const auto* name : {"settings.json", "Download/1.3.zip", "webImage/a.png"})
+            PendingFile(dataDir / name).write("partial");
+        std::raise(SIGKILL);
+    });
+    // A package whose last file would break the start, killed while it is placed.
+    std::vector<support::ZipEntry> entries{{"res/tip.txt", "new"}};
+    for (int file = 0; file < 100; ++file)
+        entries.push_back({fmt::format("res/filler/{}", file), "x"});
+    entries.push_back({"src/Config/level.lua", "return {"});
+    const auto archive = writeFile("Download/1.3.zip", support::zipArchive(entries));
+    const auto isHalfPlaced = [&] {
+        return readFile(dataDir / "res/tip.txt") == "new" && !fs::exists(dataDir / "src/Config/level.lua");
+    };
+    // A kill that comes only after the unpacking has ended is of no use here.
+    for (int attempt = 0; attempt < 5 && !isHalfPlaced(); ++attempt) {
+        fs::remove_all(dataDir / "src");
+        fs::remove_all(dataDir / "res/filler");
+        writeFile("res/tip.txt", "kept");
+        support::killWhile([&] { unzip(archive, dataDir, [] { return false; }); },
+                           [&] { return std::ifstream(dataDir / "res/tip.txt").get() == 'n'; });
+    }
+    ASSERT_TRUE(isHalfPlaced());
+
+    launchGame();
+    EXPECT_TRUE(waitForScene("SceneBattle"));
+    EXPECT_THAT(takeErrors(), IsEmpty());
+    std::vector<std::string> left;
+    for (const auto& entry : fs::recursive_directory_iterator(dataDir))
+        left.push_back(entry.path().lexically_relative(dataDir));
+    EXPECT_THAT(left, testing::UnorderedElementsAre("settings.json", "res", "res/tip.txt", "Download",
+                                                    "Download/1.2.zip", "Download/1.3.zip", "webImage"));
+    EXPECT_EQ(readFile(dataDir / "res/tip.txt"), "kept");
 }
 
 TEST_F(StartUp, WindowsLogsInSlicesAndToAFileIfThereIsAFolder) {

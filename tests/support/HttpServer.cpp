@@ -41,6 +41,14 @@ struct HttpServer::State {
             response.set_header("Location", reply.location);
         if (reply.delivery == Delivery::Whole)
             return response.set_content(reply.body, "application/octet-stream");
+        if (reply.delivery == Delivery::Chunked)
+            return response.set_chunked_content_provider(
+                "application/octet-stream", [body = reply.body](std::size_t offset, httplib::DataSink& sink) {
+                    const auto piece = std::min<std::size_t>(body.size() - offset, 16384);
+                    if (piece == 0)
+                        sink.done();
+                    return piece == 0 || sink.write(body.data() + offset, piece);
+                });
         response.set_content_provider(reply.body.size(), "application/octet-stream",
                                       [this, reply, path = request.path](auto, auto, httplib::DataSink& sink) {
                                           return sendInHalves(path, reply, sink);

@@ -24,6 +24,8 @@ public:
         CutShort,
         /// The second half of the body waits for `release`.
         Held,
+        /// In pieces, with no length announced.
+        Chunked,
     };
 
     struct Reply {

@@ -1,5 +1,10 @@
 #include "engine/io/Files.h"
+#include "engine/io/PendingFile.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Killed.h"
+
+#include <csignal>
+#include <set>
 
 namespace engine {
 namespace {
@@ -62,6 +67,25 @@ TEST_F(FileService, WritingKeepsEveryByteAndTellsOfFailure) {
 #endif
     EXPECT_EQ(replaceFile(dataDir / "no/folder", bytes), std::errc::no_such_file_or_directory);
     EXPECT_FALSE(files().createFolder(textOf(log / "below")));
+}
+
+TEST_F(FileService, WhatAKilledWriteLeftIsRemovedAndNothingElse) {
+    for (const auto* name : {"settings.json", "settings.json.pending", "1.3.zip.config", "a.pending-x"})
+        writeFile(name, "kept");
+    const auto kept = fs::directory_iterator(dataDir);
+    std::set<fs::path> before(begin(kept), end(kept));
+    for (const auto* name : {"settings.json", "1.3.zip"})
+        support::killWhile([&] {
+            PendingFile file(dataDir / name);
+            file.write("partial");
+            raise(SIGKILL);
+        });
+    const auto killed = fs::directory_iterator(dataDir);
+    EXPECT_EQ(std::distance(begin(killed), end(killed)), std::ssize(before) + 2);
+
+    PendingFile::removeAbandoned(dataDir);
+    const auto after = fs::directory_iterator(dataDir);
+    EXPECT_EQ(std::set<fs::path>(begin(after), end(after)), before);
 }
 
 } // namespace

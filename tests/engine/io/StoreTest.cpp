@@ -7,8 +7,13 @@
 #else
 #include <sys/resource.h>
 
+#include <atomic>
 #include <csignal>
+<<<<<<< HEAD
 #endif
+=======
+#include <thread>
+>>>>>>> main
 
 namespace engine {
 namespace {
@@ -77,7 +82,8 @@ TEST_F(Settings, AnotherTypeAnswersTheFallbackButDigitsServeAsAnInteger) {
 }
 
 TEST_F(Settings, EveryDamagedFileIsSetAsideWhole) {
-    const std::vector<std::string> damaged{R"({"grade": 3, "na)", "", "[1, 2]", "\xFF\xFE"};
+    const std::vector<std::string> damaged{R"({"grade": 3, "na)", "", "[1, 2]", "\xFF\xFE",
+                                           R"({"grade": 3, "notes": ")" + std::string(1 << 20, 'x') + R"("})"};
     for (const auto& text : damaged) {
         writeFile("settings.json", text);
         restart();
@@ -88,7 +94,7 @@ TEST_F(Settings, EveryDamagedFileIsSetAsideWhole) {
     for (const auto& entry : fs::directory_iterator(dataDir))
         aside.push_back(readFile(entry));
     EXPECT_THAT(aside, testing::UnorderedElementsAreArray(damaged));
-    EXPECT_EQ(timesPrinted("set aside"), 4);
+    EXPECT_EQ(timesPrinted("set aside"), 5);
 }
 
 TEST_F(Settings, AFailedFlushLeavesTheEarlierFileAndTheNextOneCatchesUp) {
@@ -103,6 +109,21 @@ TEST_F(Settings, AFailedFlushLeavesTheEarlierFileAndTheNextOneCatchesUp) {
 
     EXPECT_TRUE(store().flush());
     EXPECT_EQ(Store(file).getInteger("grade"), 4);
+}
+
+TEST_F(Settings, AFileThatAnotherWriterReplacesIsReadWhole) {
+    // Settings of two sizes take turns, each written beside the file and renamed over it.
+    const std::string small = R"({"grade": 1})", large = R"({"grade": 2, "name": ")" + std::string(5000, 'x') + "\"}";
+    writeFile("settings.json", small);
+    std::atomic<bool> done = false;
+    std::jthread writer([&] {
+        for (int turn = 0; !done; ++turn)
+            ASSERT_FALSE(replaceFile(file, turn % 2 ? large : small));
+    });
+    for (int read = 0; read < 3000; ++read)
+        ASSERT_THAT(Store(file).getInteger("grade"), testing::AnyOf(1, 2)) << "read " << read;
+    done = true;
+    EXPECT_FALSE(printed("set aside"));
 }
 
 } // namespace

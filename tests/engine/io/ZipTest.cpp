@@ -3,8 +3,11 @@
 #include "engine/core/Error.h"
 #include "engine/io/Files.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Killed.h"
 #include "tests/support/ZipArchive.h"
 
+#include <csignal>
+#include <fstream>
 #include <map>
 
 namespace engine {
@@ -69,6 +72,7 @@ TEST_F(Zip, AHostileOrDamagedArchiveChangesNothing) {
         {after({"res", "x"}), "a folder stands in the place"},
         {after({".", "x"}), "a folder stands in the place"},
         {after({"res/kept.txt/below", "x"}), "kept.txt"},
+        {after({"C:/x", "x"}), "\":\""},
         {after({.name = "bomb", .content = "x", .statedSize = 0xf000'0000}), "too large"},
         {after({.name = "longer", .content = "more than stated", .statedSize = 4}), "damaged"},
         {after({.name = "shorter", .content = "less", .statedSize = 40}), "damaged"},
@@ -84,6 +88,53 @@ TEST_F(Zip, AHostileOrDamagedArchiveChangesNothing) {
     }
     EXPECT_ERROR(unpack(sound, true), "cancelled");
     EXPECT_EQ(listing(), before);
+}
+
+TEST_F(Zip, AKillWhileStagingOrPlacingIsTakenBackByTheNextRun) {
+    // Enough files that placing them takes a while; the first replaces one that is there.
+    std::vector<support::ZipEntry> entries{{"res/old.txt", "new"}};
+    for (int file = 0; file < 100; ++file)
+        entries.push_back({fmt::format("src/{}/{}.lua", file % 7, file), std::string(100, 'x')});
+    const auto archive = writeFile("package.zip", zipArchive(entries));
+    const auto before = listing();
+    const auto takeBack = [&] {
+        fs::remove_all(world / "root/src");
+        writeFile("world/root/res/old.txt", "old");
+    };
+    unzip(archive, world / "root", [] { return false; });
+    const auto after = listing();
+    takeBack();
+
+    const auto sourceFiles = [](const Listing& listing) {
+        return std::ranges::count_if(listing, [](const auto& path) { return path.first.starts_with("root/src/"); });
+    };
+    int halfPlaced = 0;
+    for (int kill = 0; kill < 6; ++kill) {
+        SCOPED_TRACE(kill);
+        int staged = 0;
+        const auto dieHalfWay = [&] {
+            if (++staged == 50)
+                raise(SIGKILL);
+            return false;
+        };
+        const auto placingHasBegun = [&] { return std::ifstream(world / "root/res/old.txt").get() == 'n'; };
+        if (kill % 2 == 0)
+            support::killWhile([&] { unzip(archive, world / "root", dieHalfWay); });
+        else
+            support::killWhile([&] { unzip(archive, world / "root", [] { return false; }); }, placingHasBegun);
+        const auto killed = listing();
+        const bool isHalfPlaced = killed.at("root/res/old.txt") == "new" && sourceFiles(killed) < sourceFiles(after);
+        halfPlaced += isHalfPlaced;
+
+        // A kill that came only after the unpacking had ended leaves the whole package.
+        undoCutShortUnpacking(world / "root");
+        if (kill % 2 == 0 || isHalfPlaced)
+            EXPECT_EQ(listing(), before);
+        else
+            EXPECT_THAT(listing(), testing::AnyOf(before, after));
+        takeBack();
+    }
+    EXPECT_GT(halfPlaced, 0) << "no kill came in the middle of placing";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/net/Download.h"
 
 #include "engine/core/Error.h"
+#include "engine/gfx/Image.h"
 #include "engine/io/Files.h"
 #include "engine/net/Http.h"
 #include "tests/support/EngineTest.h"
@@ -29,14 +30,18 @@ protected:
         return given.value();
     }
 
+<<<<<<< HEAD
     void startFile(const std::string& url, const std::filesystem::path& path) {
+=======
+    void startFile(const std::string& url, const std::string& path, std::size_t sizeLimit = 1 << 20) {
+>>>>>>> main
         outcome.reset();
         Download::createDownloadFile(
             url, textOf(path), *owner, [this] { outcome = Code::Success; },
             [this](auto received, auto expected) {
                 progress = {received, expected};
             },
-            [this](Code code, const std::string&) { outcome = code; });
+            [this](Code code, const std::string&) { outcome = code; }, sizeLimit);
     }
 
     Code finishFile() {
@@ -102,6 +107,25 @@ TEST_F(Downloads, AFailureIsReportedAndLeavesTheEarlierFile) {
     }
 }
 
+TEST_F(Downloads, AFileLongerThanItsLimitIsGivenUpAndNothingOfItIsKept) {
+    const std::string body(200'000, 'x');
+    const std::pair<std::size_t, Code> limits[] = {{body.size() - 1, Code::TransferFailed},
+                                                   {body.size(), Code::Success}};
+    for (const auto delivery : {Whole, Chunked}) {
+        server.serve("/file", {.body = body, .delivery = delivery});
+        for (const auto& [limit, code] : limits) {
+            SCOPED_TRACE(limit);
+            writeFile(target, "earlier");
+            progress = {};
+            startFile(server.url("/file"), target, limit);
+            EXPECT_EQ(finishFile(), code);
+            EXPECT_LE(progress.first, limit);
+            EXPECT_EQ(readFile(target), code == Code::Success ? body : "earlier");
+            EXPECT_THAT(folder(), ElementsAre(target));
+        }
+    }
+}
+
 TEST_F(Downloads, WorkEndsWithItsOwnerAndWithTheEngine) {
     server.serve("/file", {.body = "12345678", .delivery = Held});
     const auto startAndStall = [&] {
@@ -135,25 +159,32 @@ TEST_F(Downloads, ATextComesWholeOrNotAtAll) {
     EXPECT_THAT(fetch({std::string(HttpRequest().sizeLimit + 1, 'x')}), FieldsAre(Code::TransferFailed, ""));
 }
 
-TEST_F(Downloads, AnImageIsHandedOverOnlyIfItDecodes) {
-    const auto fetch = [&](std::string bytes) {
+TEST_F(Downloads, AnImageIsHandedOverDecodedOnlyIfItDecodesWithinItsSize) {
+    const auto fetch = [&](std::string bytes, int longestSide = Image::longestSide) {
         server.serve("/a.png", {std::move(bytes)});
         return answer<Code, Download::Image>(
-            std::bind_front(Download::createDownloadImage, server.url("/a.png"), Owner(*owner)));
+            std::bind_front(Download::createDownloadImage, server.url("/a.png"), Owner(*owner), longestSide));
     };
     const auto picture = files().read("image/zjh.png");
     const auto [code, image] = fetch(picture);
     EXPECT_EQ(code, Code::Success);
     EXPECT_TRUE(image.saveToFile(target));
     EXPECT_EQ(readFile(target), picture);
+    const auto decoded = Image::decode(picture, "zjh");
+    EXPECT_EQ(std::tie(image.picture.width, image.picture.height, image.picture.pixels),
+              std::tie(decoded.width, decoded.height, decoded.pixels));
 
+    const int longer = std::max(decoded.width, decoded.height);
+    EXPECT_EQ(get<Code>(fetch(picture, longer)), Code::Success);
+    EXPECT_EQ(get<Code>(fetch(picture, longer - 1)), Code::BadImage);
     EXPECT_EQ(get<Code>(fetch("<html>")), Code::BadImage);
     EXPECT_EQ(get<Code>(fetch(picture.substr(0, picture.size() / 2))), Code::BadImage);
 }
 
 TEST_F(Downloads, UnpackingAnswersWithACode) {
     const auto unpack = [&] {
-        return get<Code>(answer<Code>(std::bind_front(Download::uncompress, target, dataDir.string(), Owner(*owner))));
+        return get<Code>(
+            answer<Code>([&](auto done) { Download::uncompress(target, dataDir.string(), *owner, done, {"res"}); }));
     };
     EXPECT_EQ(unpack(), Code::BadArchive);
     writeFile(target, support::zipArchive({{"res/new.txt", "new"}}));

@@ -76,6 +76,34 @@ TEST_F(Socket, MessagesArriveWholeAndOneThatIsTooLongIsSkipped) {
                                    "after", "closed"));
 }
 
+TEST_F(Socket, AFloodIsHandedOnInOrderAndABoundedShareAFrame) {
+    connect(server.url());
+    waitToHear("opened");
+    std::vector<std::string> sent{"opened"};
+    for (int number = 0; number < 3000; ++number)
+        sent.push_back(std::to_string(number));
+    for (int number = 0; number < 12; ++number)
+        sent.push_back(std::string(300'000, static_cast<char>('a' + number)));
+    sent.push_back(std::string(WebSocket::longestMessage, 'z'));
+    for (auto message = sent.begin() + 1; message != sent.end(); ++message)
+        server.send({Text, *message});
+    server.send({Close, ""});
+    sent.push_back("closed");
+
+    std::size_t seen = heard.size();
+    waitUntil([&] {
+        server.pump();
+        std::size_t bytes = 0;
+        for (auto message = heard.begin() + static_cast<std::ptrdiff_t>(seen); message != heard.end(); ++message)
+            bytes += *message == "closed" ? 0 : message->size();
+        const std::size_t count = heard.size() - std::exchange(seen, heard.size());
+        EXPECT_LE(count, WebSocket::mostMessagesAFrame);
+        EXPECT_TRUE(count <= 1 || bytes <= WebSocket::mostBytesAFrame) << count << " messages of " << bytes << " bytes";
+        return heard.back() == "closed";
+    });
+    EXPECT_EQ(heard, sent);
+}
+
 TEST_F(Socket, AConnectionThatCannotBeMadeFailsAndCloses) {
     const support::HttpServer plain;
     const support::HttpServer untrusted(support::HttpServer::Scheme::Https);

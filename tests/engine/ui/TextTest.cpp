@@ -40,6 +40,26 @@ protected:
         return text;
     }
 
+    /// The font collection, with a line of that height in the font's units for its first face.
+    static std::string withLineHeight(std::string font, int height) {
+        const auto number = [&](std::size_t at, int bytes) {
+            std::uint32_t value = 0;
+            for (int index = 0; index < bytes; ++index)
+                value = value << 8 | static_cast<std::uint8_t>(font.at(at + index));
+            return value;
+        };
+        const std::size_t face = number(12, 4), tables = number(face + 4, 2);
+        for (std::size_t record = face + 12; record < face + 12 + 16 * tables; record += 16)
+            if (font.compare(record, 4, "hhea") == 0) {
+                const std::size_t ascender = number(record + 8, 4) + 4;
+                const auto descender = static_cast<std::int16_t>(number(ascender + 2, 2));
+                const auto top = static_cast<std::uint16_t>(height + descender);
+                font[ascender] = static_cast<char>(top >> 8);
+                font[ascender + 1] = static_cast<char>(top & 0xff);
+            }
+        return font;
+    }
+
     /// In a column as wide as the ruler.
     static std::vector<std::string> wrapped(std::string_view words, std::string_view ruler) {
         const float width = TextBlock::layOut(ruler, {}).size().x;
@@ -139,10 +159,30 @@ TEST_F(Texts, AnyBytesAndAnyLengthAreDrawnWithinBounds) {
     EXPECT_LT(huge.frame.rect.size.x, Image::longestSide);
 }
 
+TEST_F(Texts, SizesThatAreNoNumberOrEndlessMakeAPictureWithinBoundsOrNone) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        float fontSize, outline, density;
+    } cases[] = {{nan, 0, 1},       {INFINITY, 0, 1}, {-INFINITY, 0, 1}, {1e30f, 0, 1},    {24, nan, 1},
+                 {24, INFINITY, 1}, {24, 0, nan},     {24, 0, 0},        {24, 0, INFINITY}};
+    for (const auto& [fontSize, outline, density] : cases) {
+        SCOPED_TRACE(fmt::format("{} {} {}", fontSize, outline, density));
+        for (const Vec2 area : {Vec2(0, 0), Vec2(200, 60), Vec2(nan, nan)}) {
+            const TextStyle style{.fontSize = fontSize, .outline = {.width = outline}, .area = area};
+            const auto picture = TextPicture::paint(TextBlock::layOut("火车 trains", style), style, density);
+            if (picture.frame.texture) {
+                EXPECT_LE(std::max(picture.frame.rect.size.x, picture.frame.rect.size.y), Image::longestSide);
+            }
+        }
+    }
+}
+
 TEST_F(Texts, ABadFontIsAnErrorThatNamesIt) {
     writeFile("empty.ttf", "");
     writeFile("cut.ttf", files().read(defaultFont).substr(0, 100));
-    for (const std::string font : {"absent.ttf", "empty.ttf", "cut.ttf"})
+    writeFile("flat.ttf", withLineHeight(files().read(defaultFont), 0));
+    writeFile("upside-down.ttf", withLineHeight(files().read(defaultFont), -2000));
+    for (const std::string font : {"absent.ttf", "empty.ttf", "cut.ttf", "flat.ttf", "upside-down.ttf"})
         EXPECT_ERROR(make<Text>("words", TextStyle{.font = font}), font);
 }
 

@@ -51,10 +51,11 @@ TEST_F(Tables, AMalformedOneStopsTheStartWithItsName) {
                   "desc = 1, score = 1}}"},
     };
     for (const auto& [sheet, text] : modules) {
-        const auto file = writeFile("src/Config/" + sheet + ".lua", text);
+        // The start after a failed one drops the downloaded content, and with it the module of the case before.
+        launchGame();
+        writeFile("src/Config/" + sheet + ".lua", text);
         launchGame();
         EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Config." + sheet + " is malformed")));
-        std::filesystem::remove(file);
     }
 }
 

@@ -200,8 +200,9 @@ TEST_F(Models, TheRankingOpensWithTheNewestOfEachList) {
 TEST_F(Models, APartOfTheWrongShapeChangesNothing) {
     ask(PlayerInfo::rqPlayerData, "/qorv/user",
         R"({"token": "good", "account": {"id": 1}, "user": {"enegry": 1, "gem": 2}, "items": [{"item_id": 1}]})");
-    for (const auto* parts : {
+    for (const std::string& parts : std::initializer_list<std::string>{
              R"({"token": "secret\r\nHost: elsewhere"})",
+             R"({"token": "secret)" + std::string(4097, 'x') + R"("})",
              R"({"token": "secret\u0000"})",
              R"({"token": ["secret"]})",
              R"({"account": 1})",

@@ -11,6 +11,8 @@
 #include "src/Public/Utils.h"
 #include "tests/support/UpdateTest.h"
 
+#include <random>
+
 namespace brenvale {
 namespace {
 
@@ -89,9 +91,13 @@ TEST_F(UpdateService, HostileVersionFilesAndArchivesHarmNothing) {
     const support::ZipEntry harmless{"res/first", "some content"};
     auto damaged = zipArchive({harmless});
     damaged[damaged.find("some")] = 'S';
+    // Outside "src/" and "res/" a file would shadow the game's own for ever, or a name would be a drive on Windows.
     for (const auto& archive :
          {zipArchive({harmless, {"../escaped", "!"}}), zipArchive({harmless, {textOf(dataDir / "absolute"), "!"}}),
-          zipArchive({harmless, {"res/link", "..", true}}), damaged}) {
+          zipArchive({harmless, {"res/link", "..", true}}), damaged, zipArchive({harmless, {"Config.lua", "!"}}),
+          zipArchive({harmless, {"image/ui/close.png", "!"}}), zipArchive({harmless, {"settings.json", "{}"}}),
+          zipArchive({harmless, {"res", "!"}}), zipArchive({harmless, {"C:/x", "!"}}),
+          zipArchive({harmless, {"res/a:b", "!"}})}) {
         publish({archive});
         EXPECT_EQ(outcomeOf(&Update::checkUpdate), Update::CODE_UPDATE_SMALL_VERSION);
         EXPECT_EQ(outcomeOf(&Update::update), Update::CODE_ERROR_UNCOMPRESS);
@@ -100,6 +106,26 @@ TEST_F(UpdateService, HostileVersionFilesAndArchivesHarmNothing) {
     server.serve("/p/1.1.zip", {.body = zipArchive({harmless}), .delivery = Delivery::CutShort});
     EXPECT_EQ(outcomeOf(&Update::update), Update::CODE_ERROR_DOWNLOAD);
     EXPECT_EQ(Update::getLocalVersion(), "1.0");
+}
+
+TEST_F(UpdateService, APackageIsFetchedOnlyAsFarAsItsStatedSizeAllows) {
+    launchGame();
+    std::string noise(300'000, '\0');
+    std::ranges::generate(noise, std::mt19937());
+    const auto archive = zipArchive({{"res/noise", noise}});
+    server.serve("/p/1.1.zip", {archive});
+    const auto offer = [&](std::size_t stated) {
+        server.serve("/version.json",
+                     {fmt::format(R"({{"version": "1.1", "1.1": ["{}", {}]}})", server.url("/p/1.1.zip"), stated)});
+        EXPECT_EQ(outcomeOf(&Update::checkUpdate), Update::CODE_UPDATE_SMALL_VERSION);
+        return outcomeOf(&Update::update);
+    };
+    for (const std::size_t stated : {0, 100'000}) {
+        EXPECT_EQ(offer(stated), Update::CODE_ERROR_DOWNLOAD) << stated;
+        EXPECT_THAT(dataFiles(), UnorderedElementsAre("Config.lua", "settings.json"));
+    }
+    EXPECT_EQ(offer(archive.size() - 2'000), std::nullopt) << "a little short is within the margin";
+    EXPECT_EQ(Update::getLocalVersion(), "1.1");
 }
 
 TEST_F(UpdateService, NothingOfTheOldRunFiresAfterARestartFromInsideAClick) {

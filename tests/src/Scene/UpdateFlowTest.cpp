@@ -9,8 +9,10 @@ namespace brenvale {
 namespace {
 
 using support::zipArchive;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 using testing::UnorderedElementsAre;
 using Delivery = support::HttpServer::Delivery;
 
@@ -130,6 +132,8 @@ TEST_F(Updating, EachAnswerThatGivesUpEndsTheGameInItsOwnWay) {
 
 TEST_F(Updating, EveryFailureCanBeRetriedAndDownloadsPauseEverLonger) {
     enter();
+    // The first check must meet the server before there is anything to find.
+    waitUntil([&] { return server.requestCount("/version.json") == 1; }, 0s);
     publish({"no archive"});
     answer("获取服务器版本错误!", "btnSure");
     answer("发现更新", "btnSure");
@@ -147,6 +151,23 @@ TEST_F(Updating, EveryFailureCanBeRetriedAndDownloadsPauseEverLonger) {
     }
     waitUntil([&] { return printed("更新完毕"); }, 0s);
     EXPECT_EQ(Update::getLocalVersion(), "1.1");
+}
+
+TEST_F(Updating, AVersionFileThatDoesNotComeWithinHalfAMinuteIsGivenUpAndAskedForAgain) {
+    server.serve("/version.json", {.body = R"({"version": "1.0"})", .delivery = Delivery::Held});
+    enter();
+    play(29s, 100ms);
+    EXPECT_THAT(shownTexts(), AllOf(Contains("正在检测更新！"), Not(Contains("获取服务器版本错误!"))));
+    play(1s, 100ms);
+    EXPECT_THAT(shownTexts(), Contains("获取服务器版本错误!"));
+
+    server.serve("/version.json", {R"({"version": "1.0"})"});
+    answer("获取服务器版本错误!", "btnSure");
+    waitUntil([&] { return printed("更新完成"); }, 0s);
+    server.release("/version.json");
+    play(1s);
+    EXPECT_EQ(server.requestCount("/version.json"), 2);
+    EXPECT_EQ(timesPrinted("当前版本："), 1);
 }
 
 TEST_F(Updating, ARunWhoseSceneIsLeftFallsSilent) {

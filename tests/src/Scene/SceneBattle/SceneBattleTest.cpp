@@ -2,8 +2,10 @@
 
 #include "engine/audio/Audio.h"
 #include "src/Data/Map.h"
+#include "src/Manager/SceneManager.h"
 #include "src/Manager/SoundManager.h"
 #include "src/Public/LockingScreen.h"
+#include "src/Public/Utils.h"
 #include "src/Scene/SceneBattle/Grid/GridEnd.h"
 #include "src/Scene/SceneBattle/Train.h"
 #include "tests/support/BattleTest.h"
@@ -175,6 +177,17 @@ TEST_F(Battle, PauseFreezesTheGameAndPanelsKeepTouchesFromWhatIsBelow) {
     expectOnlySoundInReach();
     tap("Button_1");
     EXPECT_FALSE(director().isPaused());
+}
+
+TEST_F(Battle, ABoxThatLeadsAwayFromThePauseChangesTheSceneAndLaterChangesToo) {
+    startBattle();
+    tap("Button_1");
+    utils->messageBox1("errcode-500", [](PopupResult) { sceneManager->open("SceneLogin"); });
+    tap("btnSure");
+    EXPECT_TRUE(waitForScene("SceneLogin"));
+    EXPECT_FALSE(director().isPaused());
+    sceneManager->open("SceneMain");
+    EXPECT_TRUE(waitForScene("SceneMain"));
 }
 
 TEST_F(Battle, TheSoundTogglesSwitchMusicAndEffectsTogether) {
