@@ -9,7 +9,6 @@
 #include "tests/support/Killed.h"
 #include "tests/support/ZipArchive.h"
 
-#include <csignal>
 #include <cstdlib>
 #include <fstream>
 
@@ -143,12 +142,14 @@ TEST_F(StartUp, AfterAStartThatABrokenPackageFailedTheNextRunsOnThePackagedFiles
 }
 
 TEST_F(StartUp, AStartRemovesWhatAKilledRunLeftBeforeItReadsAnything) {
+    if (!support::canKill)
+        GTEST_SKIP() << support::noKilling;
     writeFile("res/tip.txt", "kept");
     writeFile("Download/1.2.zip", "kept");
     support::killWhile([&] {
         for (const auto* name : {"settings.json", "Download/1.3.zip", "webImage/a.png"})
             PendingFile(dataDir / name).write("partial");
-        std::raise(SIGKILL);
+        support::dieNow();
     });
     // A package whose last file would break the start, killed while it is placed.
     std::vector<support::ZipEntry> entries{{"res/tip.txt", "new"}};
@@ -174,7 +175,7 @@ TEST_F(StartUp, AStartRemovesWhatAKilledRunLeftBeforeItReadsAnything) {
     EXPECT_THAT(takeErrors(), IsEmpty());
     std::vector<std::string> left;
     for (const auto& entry : fs::recursive_directory_iterator(dataDir))
-        left.push_back(entry.path().lexically_relative(dataDir));
+        left.push_back(textOf(entry.path().lexically_relative(dataDir)));
     EXPECT_THAT(left, testing::UnorderedElementsAre("settings.json", "res", "res/tip.txt", "Download",
                                                     "Download/1.2.zip", "Download/1.3.zip", "webImage"));
     EXPECT_EQ(readFile(dataDir / "res/tip.txt"), "kept");

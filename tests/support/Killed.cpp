@@ -1,12 +1,28 @@
 #include "tests/support/Killed.h"
 
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#endif
+
+#include <cstdlib>
 #include <stdexcept>
 
 namespace support {
+
+#ifdef _WIN32
+
+bool killWhile(const std::function<void()>& /*work*/, const std::function<bool()>& /*isDue*/) {
+    throw std::runtime_error(std::string(noKilling));
+}
+
+void dieNow() {
+    std::_Exit(EXIT_FAILURE);
+}
+
+#else
 
 bool killWhile(const std::function<void()>& work, const std::function<bool()>& isDue) {
     const pid_t child = fork();
@@ -17,7 +33,7 @@ bool killWhile(const std::function<void()>& work, const std::function<bool()>& i
             work();
         } catch (...) {
         }
-        raise(SIGKILL);
+        dieNow();
     }
     int status = 0;
     while (!isDue())
@@ -27,5 +43,12 @@ bool killWhile(const std::function<void()>& work, const std::function<bool()>& i
     waitpid(child, &status, 0);
     return true;
 }
+
+void dieNow() {
+    raise(SIGKILL);
+    std::_Exit(EXIT_FAILURE);
+}
+
+#endif
 
 } // namespace support

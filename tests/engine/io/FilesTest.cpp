@@ -3,7 +3,6 @@
 #include "tests/support/EngineTest.h"
 #include "tests/support/Killed.h"
 
-#include <csignal>
 #include <set>
 
 namespace engine {
@@ -70,6 +69,8 @@ TEST_F(FileService, WritingKeepsEveryByteAndTellsOfFailure) {
 }
 
 TEST_F(FileService, WhatAKilledWriteLeftIsRemovedAndNothingElse) {
+    if (!support::canKill)
+        GTEST_SKIP() << support::noKilling;
     for (const auto* name : {"settings.json", "settings.json.pending", "1.3.zip.config", "a.pending-x"})
         writeFile(name, "kept");
     const auto kept = fs::directory_iterator(dataDir);
@@ -78,7 +79,7 @@ TEST_F(FileService, WhatAKilledWriteLeftIsRemovedAndNothingElse) {
         support::killWhile([&] {
             PendingFile file(dataDir / name);
             file.write("partial");
-            raise(SIGKILL);
+            support::dieNow();
         });
     const auto killed = fs::directory_iterator(dataDir);
     EXPECT_EQ(std::distance(begin(killed), end(killed)), std::ssize(before) + 2);

@@ -6,7 +6,6 @@
 #include "tests/support/Killed.h"
 #include "tests/support/ZipArchive.h"
 
-#include <csignal>
 #include <fstream>
 #include <map>
 
@@ -91,6 +90,8 @@ TEST_F(Zip, AHostileOrDamagedArchiveChangesNothing) {
 }
 
 TEST_F(Zip, AKillWhileStagingOrPlacingIsTakenBackByTheNextRun) {
+    if (!support::canKill)
+        GTEST_SKIP() << support::noKilling;
     // Enough files that placing them takes a while; the first replaces one that is there.
     std::vector<support::ZipEntry> entries{{"res/old.txt", "new"}};
     for (int file = 0; file < 100; ++file)
@@ -114,7 +115,7 @@ TEST_F(Zip, AKillWhileStagingOrPlacingIsTakenBackByTheNextRun) {
         int staged = 0;
         const auto dieHalfWay = [&] {
             if (++staged == 50)
-                raise(SIGKILL);
+                support::dieNow();
             return false;
         };
         const auto placingHasBegun = [&] { return std::ifstream(world / "root/res/old.txt").get() == 'n'; };
