@@ -133,7 +133,7 @@ struct Plan {
             plan.folders.push_back(pathOf(folder.get<std::string>()));
         for (const auto& entry : saved.at("files"))
             plan.files.push_back(
-                {entry.at(0).get<zip_uint64_t>(), entry.at(1).get<std::string>(), entry.at(2).get<bool>()});
+                {entry.at(0).get<zip_uint64_t>(), pathOf(entry.at(1).get<std::string>()), entry.at(2).get<bool>()});
         return plan;
     }
 };

@@ -7,13 +7,11 @@
 #else
 #include <sys/resource.h>
 
-#include <atomic>
 #include <csignal>
-<<<<<<< HEAD
 #endif
-=======
+
+#include <atomic>
 #include <thread>
->>>>>>> main
 
 namespace engine {
 namespace {

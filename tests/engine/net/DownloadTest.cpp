@@ -30,11 +30,7 @@ protected:
         return given.value();
     }
 
-<<<<<<< HEAD
-    void startFile(const std::string& url, const std::filesystem::path& path) {
-=======
-    void startFile(const std::string& url, const std::string& path, std::size_t sizeLimit = 1 << 20) {
->>>>>>> main
+    void startFile(const std::string& url, const std::filesystem::path& path, std::size_t sizeLimit = 1 << 20) {
         outcome.reset();
         Download::createDownloadFile(
             url, textOf(path), *owner, [this] { outcome = Code::Success; },
