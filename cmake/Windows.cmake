@@ -35,9 +35,10 @@ set(ENV{PKG_CONFIG_SYSROOT_DIR} "")
 set(PKG_CONFIG_EXECUTABLE pkg-config CACHE FILEPATH "")
 set(PKG_CONFIG_ARGN --static CACHE STRING "")
 
-set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
-set(CMAKE_SHARED_LINKER_FLAGS_INIT -static)
-set(CMAKE_MODULE_LINKER_FLAGS_INIT -static)
+# A library named bare (as the engine names backtrace) is found in the prefix, as /usr/lib is on Linux.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -L${WINDOWS_LIBS}/lib")
+set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static -L${WINDOWS_LIBS}/lib")
+set(CMAKE_MODULE_LINKER_FLAGS_INIT "-static -L${WINDOWS_LIBS}/lib")
 
 if(NOT DEFINED CMAKE_CROSSCOMPILING_EMULATOR)
     find_program(WINE64 wine64 PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH REQUIRED)
