@@ -2,7 +2,8 @@
 set(PACKAGE_DIR ${CMAKE_BINARY_DIR}/package)
 set(INSTALL_DIR lib/brenvale)
 
-find_file(GAME_FONT wqy-microhei.ttc PATHS /usr/share/fonts/truetype/wqy REQUIRED)
+# A file of the build machine, also when cross-compiling.
+find_file(GAME_FONT wqy-microhei.ttc PATHS /usr/share/fonts/truetype/wqy NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 find_program(PROTOC protoc REQUIRED)
 
 function(stage source destination)
