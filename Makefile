@@ -3,7 +3,7 @@ PRESET ?= release
 BUILD := build/$(PRESET)
 SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.h' '*.cpp')
 
-.PHONY: run game test bench content courses format check-format
+.PHONY: run game test bench content courses format check-format windows
 
 # ARGS="--size 1024x768" passes options on.
 run: game
@@ -13,6 +13,15 @@ game:
 	@tools/install-packages game
 	@test -f $(BUILD)/build.ninja || cmake --preset $(PRESET) -DBUILD_TESTING=OFF
 	@cmake --build --preset $(PRESET) --target brenvale
+
+# Cross-compiled with MinGW-w64 against the libraries that tools/build-windows-libs builds once into a prefix
+# outside the checkout (BRENVALE_WINDOWS_LIBS, by default under ~/.cache/brenvale).
+windows:
+	@tools/install-packages game windows
+	@tools/build-windows-libs
+	@test -f build/windows/build.ninja || \
+		cmake --preset windows -DWINDOWS_LIBS="$$(tools/build-windows-libs --print-prefix)" -DBUILD_TESTING=OFF
+	@cmake --build --preset windows
 
 # PRESET=sanitize runs the same tests under ASan and UBSan.
 test: everything
