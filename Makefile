@@ -16,22 +16,31 @@ game:
 
 # Cross-compiled with MinGW-w64 against the libraries that tools/build-windows-libs builds once into a prefix
 # outside the checkout (BRENVALE_WINDOWS_LIBS, by default under ~/.cache/brenvale).
-windows:
+windows: windows-libs
+	@test -f build/windows/build.ninja || cmake --preset windows -DBUILD_TESTING=OFF
+	@cmake --build --preset windows --target windows_zip
+
+.PHONY: windows-libs
+windows-libs:
 	@tools/install-packages game windows
 	@tools/build-windows-libs
-	@test -f build/windows/build.ninja || \
-		cmake --preset windows -DWINDOWS_LIBS="$$(tools/build-windows-libs --print-prefix)" -DBUILD_TESTING=OFF
-	@cmake --build --preset windows
 
-# PRESET=sanitize runs the same tests under ASan and UBSan.
+# PRESET=sanitize runs the same tests under ASan and UBSan, and PRESET=windows those of Windows under Wine.
+ifeq ($(PRESET),windows)
+RUN_TESTS := tools/test-windows $(BUILD)
+EVERYTHING_NEEDS := windows-libs
+else
+RUN_TESTS := ctest --test-dir $(BUILD)
+endif
+
 test: everything
-	ctest --test-dir $(BUILD) --parallel $(shell nproc) --output-on-failure --no-tests=error
+	$(RUN_TESTS) --parallel $(shell nproc) --output-on-failure --no-tests=error
 
 bench: everything
 	$(BUILD)/brenvale_bench
 
 .PHONY: everything
-everything:
+everything: $(EVERYTHING_NEEDS)
 	@tools/install-packages game tests
 	@grep -qs '^BUILD_TESTING:BOOL=ON' $(BUILD)/CMakeCache.txt && test -f $(BUILD)/build.ninja || \
 		cmake --preset $(PRESET) -DBUILD_TESTING=ON

@@ -45,9 +45,11 @@ public:
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+#ifndef _WIN32
         // Wayland cannot work without that folder, and trying it would print a complaint of its own.
         if (!isDriverChosen() && !SDL_getenv("XDG_RUNTIME_DIR"))
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,kmsdrm", SDL_HINT_OVERRIDE);
+#endif
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             fail("no display: {}", SDL_GetError());
     }
