@@ -49,7 +49,8 @@ std::optional<FreshFile> createFreshFile(const fs::path& pattern) {
         int descriptor = -1;
         if (_wsopen_s(&descriptor, path.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY, _SH_DENYNO,
                       _S_IREAD | _S_IWRITE) != 0) {
-            SetLastError(errno == EEXIST ? ERROR_FILE_EXISTS : ERROR_ACCESS_DENIED);
+            // The C library tells its errors in errno, which lastSystemError then reads.
+            SetLastError(errno == EEXIST ? ERROR_FILE_EXISTS : ERROR_SUCCESS);
             return std::nullopt;
         }
         FreshFile fresh{Handle<std::FILE, std::fclose>(_fdopen(descriptor, "wb")), path};

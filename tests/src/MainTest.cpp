@@ -26,10 +26,10 @@ struct StartUp : GameTest {
     fs::path ownPackage(std::string_view leftOut = "") {
         const auto package = dataDir / "package";
         fs::create_directories(package / "res");
-        fs::create_directory_symlink(setup.packageRoot / "src", package / "src");
+        placeLink(setup.packageRoot / "src", package / "src");
         for (const auto& entry : fs::directory_iterator(setup.packageRoot / "res"))
             if (entry.path().filename() != leftOut)
-                fs::create_symlink(entry, package / "res" / entry.path().filename());
+                placeLink(entry, package / "res" / entry.path().filename());
         return setup.packageRoot = package;
     }
 

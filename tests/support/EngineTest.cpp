@@ -33,6 +33,13 @@ void setVariable(const char* name, const std::string& value) {
 #endif
 }
 
+void placeLink(const fs::path& target, const fs::path& link) {
+    if (hasLinks)
+        fs::create_symlink(target, link);
+    else
+        fs::copy(target, link, fs::copy_options::recursive);
+}
+
 EngineTest::EngineTest() : dataDir(freshFolder()) {
     // Windows has no offscreen driver, so there the tests draw in windows of the display.
 #ifndef _WIN32

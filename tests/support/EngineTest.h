@@ -16,6 +16,16 @@ namespace engine {
 /// Sets a variable of the process's environment, where both the C library and SDL read it.
 void setVariable(const char* name, const std::string& value);
 
+/// Links a file or a folder in another place. Windows lets only some users make links, so there it copies.
+void placeLink(const std::filesystem::path& target, const std::filesystem::path& link);
+
+/// Windows lets only some users make links, and its C++ library cannot tell them from what they lead to.
+#ifdef _WIN32
+inline constexpr bool hasLinks = false;
+#else
+inline constexpr bool hasLinks = true;
+#endif
+
 /// Expects the statement to throw an Error whose message holds the text.
 #define EXPECT_ERROR(statement, text)                                                                                  \
     EXPECT_THAT([&] { (void)(statement); }, testing::ThrowsMessage<engine::Error>(testing::HasSubstr(text)))

@@ -57,6 +57,9 @@ TEST_F(Sounds, ReachTheDevice) {
 }
 
 TEST_F(Sounds, ALoopedMp3JoinsWithoutAGap) {
+#ifdef _WIN32
+    GTEST_SKIP() << "on Windows SDL's recording device keeps its file to itself until it closes";
+#endif
     // The fixture is a tenth of a second of a steady tone, in which no 50 frames in a row are quiet.
     constexpr int halfASecond = Audio::sampleRate;
     constexpr int gap = 100;

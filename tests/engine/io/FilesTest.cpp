@@ -41,6 +41,8 @@ TEST_F(FileService, WhatIsNoFileIsAnErrorThatNamesIt) {
 }
 
 TEST_F(FileService, RemovingAFolderSparesWhatItLinksToAndAnEmptyNameRemovesNothing) {
+    if (!hasLinks)
+        GTEST_SKIP() << "Windows lets only some users make links";
     const auto kept = writeFile("kept/file.txt", "kept");
     ASSERT_TRUE(files().createFolder("res/deep"));
     fs::create_directory_symlink(dataDir / "kept", dataDir / "res/deep/link");

@@ -115,8 +115,15 @@ TEST_F(Settings, AFileThatAnotherWriterReplacesIsReadWhole) {
     writeFile("settings.json", small);
     std::atomic<bool> done = false;
     std::jthread writer([&] {
-        for (int turn = 0; !done; ++turn)
-            ASSERT_FALSE(replaceFile(file, turn % 2 ? large : small));
+        for (int turn = 0; !done; ++turn) {
+            const auto error = replaceFile(file, turn % 2 ? large : small);
+#ifdef _WIN32
+            // Windows refuses to rename over a file that is being read, and says so.
+            ASSERT_TRUE(!error || error == std::error_code(ERROR_ACCESS_DENIED, std::system_category())) << error;
+#else
+            ASSERT_FALSE(error);
+#endif
+        }
     });
     for (int read = 0; read < 3000; ++read)
         ASSERT_THAT(Store(file).getInteger("grade"), testing::AnyOf(1, 2)) << "read " << read;

@@ -53,7 +53,6 @@ TEST_F(Zip, UnpacksOverWhatIsThere) {
 }
 
 TEST_F(Zip, AHostileOrDamagedArchiveChangesNothing) {
-    fs::create_directory_symlink(world, world / "root/link");
     const auto after = [](support::ZipEntry last) {
         return zipArchive({{"res/old.txt", "new"}, {"src/deep/new.txt", "new"}, last});
     };
@@ -61,13 +60,12 @@ TEST_F(Zip, AHostileOrDamagedArchiveChangesNothing) {
     auto altered = sound;
     altered[altered.find("checked")] = 'C';
 
-    const std::pair<std::string, std::string> cases[] = {
+    std::vector<std::pair<std::string, std::string>> cases = {
         {after({"../escaped", "x"}), "outside the folder"},
         {after({"res/../../escaped", "x"}), "outside the folder"},
         {after({"..\\escaped", "x"}), "outside the folder"},
         {after({textOf(world / "escaped"), "x"}), "outside the folder"},
         {after({.name = "res/door", .content = "../..", .isLink = true}), "neither a file nor a folder"},
-        {after({"link/escaped", "x"}), "through a link"},
         {after({"res", "x"}), "a folder stands in the place"},
         {after({".", "x"}), "a folder stands in the place"},
         {after({"res/kept.txt/below", "x"}), "kept.txt"},
@@ -80,6 +78,10 @@ TEST_F(Zip, AHostileOrDamagedArchiveChangesNothing) {
         {"<html>", "not a zip archive"},
         {"", "not a zip archive"},
     };
+    if (hasLinks) {
+        fs::create_directory_symlink(world, world / "root/link");
+        cases.emplace_back(after({"link/escaped", "x"}), "through a link");
+    }
     const auto before = listing();
     for (const auto& [archive, reason] : cases) {
         EXPECT_ERROR(unpack(archive), reason);

@@ -93,7 +93,7 @@ TEST_F(LoginScene, WithoutTheVideoLibraryTheScreenShowsAtOnce) {
     const auto package = dataDir / "package";
     std::filesystem::create_directory(package);
     for (const auto* folder : {"res", "src"})
-        std::filesystem::create_directory_symlink(setup.packageRoot / folder, package / folder);
+        placeLink(setup.packageRoot / folder, package / folder);
     setup.packageRoot = package;
     openLogin();
     EXPECT_FALSE(showsVideo());
