@@ -39,8 +39,9 @@ struct Updating : UpdateTest {
     /// The playing time and the height of the start screen's logo, as the battle shows them.
     std::pair<std::string, float> lookAtTheBattle() {
         play(1s);
+        const float logoHeight = node("logo_1")->size().y;
         continueWith("Button_2");
-        return {label("AtlasLabel_1"), node("logo_1")->size().y};
+        return {label("AtlasLabel_1"), logoHeight};
     }
 
     const std::shared_ptr<Browser> browser = std::make_shared<Browser>();
