@@ -73,6 +73,21 @@ TEST_F(UpdateService, ComparesVersionsByNumberAndReadsOnlyThePackagesItNeeds) {
     EXPECT_EQ(server.requestCount("/a.zip"), 1);
 }
 
+TEST_F(UpdateService, ADamagedLocalVersionCountsAsTheBuildsOwn) {
+    launchGame();
+    server.serve("/a.zip", {zipArchive({{"res/a", "a"}})});
+    server.serve("/version.json", {fmt::format(R"({{"version": "1.1", "1.1": ["{}", 3e6]}})", server.url("/a.zip"))});
+    for (const auto* stored : {"abc", "-1.-1", "99999999999.1", ""}) {
+        SCOPED_TRACE(stored);
+        Update::setLocalVersion(stored);
+        console.clear();
+        EXPECT_EQ(outcomeOf(&Update::checkUpdate), Update::CODE_UPDATE_SMALL_VERSION);
+        EXPECT_EQ(run.getUpdatePackageSize(), 3'000'000);
+        EXPECT_TRUE(
+            printed(fmt::format("the stored content version \"{}\" is no version, so the build's 1.0", stored)));
+    }
+}
+
 TEST_F(UpdateService, HostileVersionFilesAndArchivesHarmNothing) {
     launchGame();
     const auto offering = [](std::string member) { return R"({"version": "1.1", "1.1": )" + member + "}"; };
