@@ -64,7 +64,7 @@ void Update::checkUpdate() {
 
 void Update::checkUpdateHandle() {
     downloadCount = 0;
-    downloadTotal = static_cast<int>(checked().packages.size());
+    downloadTotal = checked().steps;
     localBytesReceived = 0;
     localBytesExpected = getUpdatePackageSize();
     if (getServerBigVersion() > getLocalBigVersion())
@@ -130,7 +130,7 @@ std::int64_t Update::sizeOfNext(int packages) const {
 }
 
 std::int64_t Update::getUpdatePackageSize() const {
-    return sizeOfNext(static_cast<int>(checked().packages.size()));
+    return sizeOfNext(checked().steps);
 }
 
 std::int64_t Update::getDownloadUpdatePackageSize() const {

@@ -67,6 +67,10 @@ TEST_F(UpdateService, ComparesVersionsByNumberAndReadsOnlyThePackagesItNeeds) {
         EXPECT_EQ(outcomeOf(&Update::checkUpdate), check.code);
         EXPECT_EQ(run.getUpdatePackageSize(), check.size);
     }
+    EXPECT_EQ(run.getZipSize("1.9"), 3'000'000) << "outside the run";
+    EXPECT_EQ(run.getZipUrl("1.10"), server.url("/a.zip"));
+    EXPECT_ERROR(run.getZipUrl("1.8"), "the version file names no package 1.8");
+    EXPECT_ERROR(run.getZipSize("2.1"), "the version file names no package 2.1");
     EXPECT_EQ(outcomeOf(&Update::update), std::nullopt);
     EXPECT_EQ(Update::getLocalVersion(), "1.10.x");
     EXPECT_EQ(outcomeOf(&Update::update), Update::CODE_UPDATE_NO_NEW_VERSION);
