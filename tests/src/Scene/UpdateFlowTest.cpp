@@ -98,6 +98,22 @@ TEST_F(Updating, TwoPackagesChangeTheBattleUntilARepairOrANewBuild) {
     EXPECT_THAT(dataFiles(), Contains("Download/1.2.zip"));
 }
 
+TEST_F(Updating, ARepairInTheMiddleOfPlacingAPackageLeavesTheFoldersEmpty) {
+    // Placing many files, each in a folder of its own, takes a while, and on Windows no install check removes what is
+    // left over.
+    setup.platform = Platform::Windows;
+    std::vector<support::ZipEntry> entries;
+    for (int file = 0; file < 1500; ++file)
+        entries.push_back({fmt::format("res/{}/f", file), "!"});
+    publish({zipArchive(entries)});
+    enter();
+    answer("发现更新", "btnSure");
+    ASSERT_TRUE(waitUntil([&] { return std::filesystem::exists(dataDir / "res/0/f"); }, 0s));
+    tapText("修复游戏");
+    waitForScene("SceneBattle");
+    EXPECT_THAT(dataFiles(), UnorderedElementsAre("Config.lua", "settings.json"));
+}
+
 TEST_F(Updating, EachAnswerThatGivesUpEndsTheGameInItsOwnWay) {
     enum class Ends { Never, AtOnce, NextFrame };
     const auto offer = [&] { publish({"no archive"}); };
