@@ -114,6 +114,39 @@ TEST_F(Updating, ARepairInTheMiddleOfPlacingAPackageLeavesTheFoldersEmpty) {
     EXPECT_THAT(dataFiles(), UnorderedElementsAre("Config.lua", "settings.json"));
 }
 
+TEST_F(Updating, TheStatusPlateLeavesTheTitleClearWhileCheckingAndDownloadingAtEveryHeight) {
+    const auto expectClear = [&] {
+        std::optional<Rect> title, plate;
+        for (const auto& text : allOf<Text>(*scene()))
+            if (text->text().starts_with("登"))
+                title = text->worldBounds();
+            else if (const auto image = text->children().empty() ? nullptr : text->children().front();
+                     std::dynamic_pointer_cast<ImageView>(image))
+                plate = image->worldBounds();
+        ASSERT_TRUE(title && plate);
+        EXPECT_FALSE(plate->overlaps(*title));
+    };
+    const auto archive = zipArchive({{"res/news", "!"}});
+    for (const float height : {576.0f, 720.0f, 960.0f}) {
+        SCOPED_TRACE(height);
+        setup.frameSize = {1280, height};
+        server.serve("/version.json", {.status = 404});
+        enter();
+        ASSERT_TRUE(waitForText("获取服务器版本错误!"));
+        EXPECT_THAT(shownTexts(), Contains("正在检测更新！"));
+        expectClear();
+
+        const auto path = fmt::format("/p/{}.zip", height);
+        server.serve(path, {.body = archive, .delivery = Delivery::Held});
+        server.serve("/version.json",
+                     {fmt::format(R"({{"version": "1.1", "1.1": ["{}", {}]}})", server.url(path), archive.size())});
+        answer("获取服务器版本错误!", "btnSure");
+        answer("发现更新", "btnSure");
+        ASSERT_TRUE(waitForText("当前文件个数:1/1"));
+        expectClear();
+    }
+}
+
 TEST_F(Updating, EachAnswerThatGivesUpEndsTheGameInItsOwnWay) {
     enum class Ends { Never, AtOnce, NextFrame };
     const auto offer = [&] { publish({"no archive"}); };
