@@ -99,16 +99,15 @@ TEST_F(Updating, TwoPackagesChangeTheBattleUntilARepairOrANewBuild) {
 }
 
 TEST_F(Updating, ARepairInTheMiddleOfPlacingAPackageLeavesTheFoldersEmpty) {
-    // Placing many files, each in a folder of its own, takes a while, and on Windows no install check removes what is
-    // left over.
+    // Placing thousands of files takes a while, and on Windows no install check removes what is left over.
     setup.platform = Platform::Windows;
     std::vector<support::ZipEntry> entries;
-    for (int file = 0; file < 1500; ++file)
-        entries.push_back({fmt::format("res/{}/f", file), "!"});
+    for (int file = 0; file < 4000; ++file)
+        entries.push_back({fmt::format("res/{}", file), "!"});
     publish({zipArchive(entries)});
     enter();
     answer("发现更新", "btnSure");
-    ASSERT_TRUE(waitUntil([&] { return std::filesystem::exists(dataDir / "res/0/f"); }, 0s));
+    ASSERT_TRUE(waitUntil([&] { return std::filesystem::exists(dataDir / "res/0"); }, 0s));
     tapText("修复游戏");
     waitForScene("SceneBattle");
     EXPECT_THAT(dataFiles(), UnorderedElementsAre("Config.lua", "settings.json"));
