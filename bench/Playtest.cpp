@@ -67,7 +67,8 @@ Playtest::Playtest(const std::filesystem::path& package, const std::filesystem::
                .writableRoot = dataDir,
                .wallClock = [] { return std::chrono::sys_seconds(1s); },
                .console = [](std::string_view) {},
-               .errorObserver = abandon}) {
+               .errorObserver = abandon}),
+      _peakWatch(package) {
     launch();
 }
 
@@ -79,6 +80,7 @@ void Playtest::finishDrawing() {
 void Playtest::frame() {
     _engine.step(frameTime);
     finishDrawing();
+    _peakWatch.notice();
 }
 
 void Playtest::enterBattle() {
@@ -118,6 +120,7 @@ GameSamples Playtest::measureGame(int grade) {
         const double building = milliseconds(buildBatches);
         const auto allocations = allocationCount() - allocationsBefore;
         const double drawing = milliseconds([&] { finishDrawing(); });
+        _peakWatch.notice();
 
         const auto before = std::exchange(state, describeGame());
         // A train that has left asked for that on the frame before, which is so the end of its arrival.
@@ -142,6 +145,7 @@ void Playtest::playBoard(int grade) {
         _engine.step(Engine::longestStep);
         if (count % 100 == 0)
             finishDrawing();
+        _peakWatch.notice();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bench/Probes.h"
 #include "engine/Engine.h"
 #include "engine/gfx/Window.h"
 #include "engine/scene/DrawList.h"
@@ -37,6 +38,8 @@ public:
     /// Plays one board to its end, drawing a frame now and then.
     void playBoard(int grade);
     void softRestart();
+    /// As they were when the peak memory was last reached.
+    [[nodiscard]] const PeakHolders& peakHolders() const { return _peakWatch.holders(); }
 
 private:
     void startBoard(int grade);
@@ -46,6 +49,7 @@ private:
     engine::Window _window;
     engine::Engine _engine;
     engine::DrawList _drawList;
+    PeakWatch _peakWatch;
 };
 
 } // namespace bench

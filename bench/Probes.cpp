@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Handle.h"
+#include "engine/gfx/Texture.h"
 
 #include <malloc.h>
 #include <sys/inotify.h>
@@ -31,6 +32,25 @@ double residentMemory() {
     double total = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> total >> resident;
     return resident * getpagesize() / (1 << 20);
+}
+
+void PeakWatch::notice() {
+    const double peak = peakMemory();
+    if (peak <= _peak)
+        return;
+    _peak = peak;
+    constexpr double mebibyte = 1 << 20;
+    std::map<std::string, double> byFolder;
+    _holders = {};
+    for (const auto& [file, bytes] : engine::textures().held()) {
+        byFolder[std::filesystem::path(file).lexically_relative(_package).parent_path().string()] += bytes / mebibyte;
+        _holders.textures += bytes / mebibyte;
+    }
+    for (const auto& [folder, size] : byFolder)
+        _holders.textureUsers.push_back({folder, size});
+    std::ranges::sort(_holders.textureUsers, std::ranges::greater(), &PeakHolders::User::textures);
+    const auto heap = mallinfo2();
+    _holders.heap = static_cast<double>(heap.uordblks + heap.hblkhd) / mebibyte;
 }
 
 OpenedFiles::OpenedFiles(const std::vector<std::filesystem::path>& roots) : _events(inotify_init1(IN_NONBLOCK)) {

@@ -23,6 +23,33 @@ template <class Work>
 /// In MiB, once the allocator has handed back what is free.
 [[nodiscard]] double residentMemory();
 
+/// What held the memory when the process's resident memory last rose to a new height.
+struct PeakHolders {
+    struct User {
+        std::string folder;
+        double textures;
+    };
+    /// In MiB, the largest first.
+    std::vector<User> textureUsers;
+    double textures = 0;
+    /// In MiB, all that is allocated from it.
+    double heap = 0;
+};
+
+/// Takes a new look at the holders each time that the peak memory has grown since the last call.
+class PeakWatch {
+public:
+    explicit PeakWatch(std::filesystem::path package) : _package(std::move(package)) {}
+
+    void notice();
+    [[nodiscard]] const PeakHolders& holders() const { return _holders; }
+
+private:
+    std::filesystem::path _package;
+    double _peak = 0;
+    PeakHolders _holders;
+};
+
 /// Notes every file that is opened below a folder while it lives.
 class OpenedFiles {
 public:

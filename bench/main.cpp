@@ -1,9 +1,13 @@
 #include "bench/Playtest.h"
 #include "bench/Probes.h"
+#include "engine/gfx/Font.h"
+#include "engine/gfx/Texture.h"
+#include "engine/runtime/Modules.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <span>
 #include <sstream>
@@ -39,10 +43,51 @@ Floor measureFloor(const fs::path& program) {
     return floor;
 }
 
-double medianStart(const fs::path& program, const std::string& argument) {
-    std::vector<double> starts(15);
-    std::ranges::generate(starts, [&] { return runChild(program, argument).millisecondsToFirstLine; });
-    return percentile(starts, 0.5);
+/// What start-up spends its time on, in milliseconds, as the game's first frame finds it.
+struct StartSteps {
+    static constexpr int count = 5;
+    static constexpr std::array<std::string_view, count> names = {"settings", "tables", "boards", "fonts",
+                                                                  "the first scene's pictures"};
+
+    std::array<double, count> times{};
+
+    [[nodiscard]] static StartSteps measure() {
+        const auto modules = [](std::initializer_list<std::string_view> names) {
+            engine::Duration sum{};
+            for (const auto name : names)
+                sum += engine::modules().loadTime(name);
+            return sum;
+        };
+        const auto inMilliseconds = [](engine::Duration time) {
+            return std::chrono::duration<double, std::milli>(time).count();
+        };
+        return {{inMilliseconds(modules({"Config", "StaticConfig", "BuildOptions", "Public.UserDefault"})),
+                 inMilliseconds(modules({"Config.RequireConfig"})),
+                 inMilliseconds(modules({"Scene.SceneBattle.MapConfig", "Scene.SceneBattle.BoardFiles"})),
+                 inMilliseconds(engine::fonts().openingTime()), inMilliseconds(engine::textures().loadingTime())}};
+    }
+};
+
+struct Start {
+    double toFirstFrame = 0;
+    StartSteps steps;
+};
+
+/// The median of 15 runs; the game's runs also tell their steps.
+Start medianStart(const fs::path& program, const std::string& argument) {
+    std::vector<double> starts;
+    std::array<std::vector<double>, StartSteps::count> steps;
+    for (int run = 0; run < 15; ++run) {
+        const auto child = runChild(program, argument);
+        starts.push_back(child.millisecondsToFirstLine);
+        std::istringstream told(child.rest);
+        for (auto& step : steps)
+            told >> step.emplace_back();
+    }
+    Start start{percentile(starts, 0.5)};
+    for (int step = 0; step < StartSteps::count; ++step)
+        start.steps.times[step] = percentile(steps[step], 0.5);
+    return start;
 }
 
 /// By how much the resident memory grows over so many rounds, after warming up. The driver's own pools come and go by a
@@ -60,15 +105,24 @@ double growth(int rounds, const std::function<void(int)>& round) {
     return lowestBefore(warmUp + rounds) - lowestBefore(warmUp);
 }
 
+int decimalsFor(double value, std::string_view unit) {
+    return unit.empty() ? 0 : value < 10 ? 3 : 1;
+}
+
 void row(std::string_view figure, double value, std::string_view unit, double bar) {
-    const int decimals = unit.empty() ? 0 : value < 10 ? 3 : 1;
+    const int decimals = decimalsFor(value, unit);
     fmt::print("{:<58}{:>9.{}f}{:>9.{}f} {:<4} {}\n", figure, value, decimals, bar, decimals, unit,
                value <= bar ? "met" : "MISSED");
 }
 
+/// A figure that says where a bar's measure goes, with no bar of its own.
+void note(std::string_view figure, double value, std::string_view unit) {
+    fmt::print("  {:<56}{:>9.{}f}{:>9} {}\n", figure, value, decimalsFor(value, unit), "", unit);
+}
+
 void benchmark(const fs::path& folder, const fs::path& dataDir) {
-    const double floorStart = medianStart(folder / "brenvale_floor", "1");
-    const double start = medianStart(folder / "brenvale_bench", "--first-frame");
+    const double floorStart = medianStart(folder / "brenvale_floor", "1").toFirstFrame;
+    const auto [start, startSteps] = medianStart(folder / "brenvale_bench", "--first-frame");
     const Floor floor = measureFloor(folder / "brenvale_floor");
 
     Playtest playtest(folder / "package", dataDir);
@@ -87,6 +141,7 @@ void benchmark(const fs::path& folder, const fs::path& dataDir) {
         }
     }
     const double peak = peakMemory();
+    const PeakHolders holders = playtest.peakHolders();
     const double overBoards = growth(200, [&](int number) { playtest.playBoard(number % 10 + 1); });
     const double overRestarts = growth(50, [&](int) { playtest.softRestart(); });
 
@@ -100,7 +155,18 @@ void benchmark(const fs::path& folder, const fs::path& dataDir) {
     row("allocations in all quiet frames", static_cast<double>(quietAllocations), "", 0);
     row("files opened in a game, first sounds and switches aside", filesOpened, "", 0);
     row("process start to first frame, median", start, "ms", 2 * floorStart);
+    double stepsInAll = 0;
+    for (int step = 0; step < StartSteps::count; ++step) {
+        note(fmt::format("of which {}", StartSteps::names[step]), startSteps.times[step], "ms");
+        stepsInAll += startSteps.times[step];
+    }
+    note("of which the rest: process, GL, shaders, first draw", start - stepsInAll, "ms");
     row("peak memory", peak, "MiB", floor.memory + 100);
+    for (const auto& [folder, size] :
+         std::span(holders.textureUsers).first(std::min<std::size_t>(3, holders.textureUsers.size())))
+        note(fmt::format("textures at the peak, of {}", folder), size, "MiB");
+    note("textures at the peak, in all", holders.textures, "MiB");
+    note("heap in use at the peak, textures included", holders.heap, "MiB");
     row("memory growth over 200 boards", overBoards, "MiB", 2);
     row("memory growth over 50 soft restarts", overRestarts, "MiB", 2);
 }
@@ -118,6 +184,8 @@ int main(int argc, char** argv) try {
         playtest.frame();
         fmt::print("first frame\n");
         std::fflush(stdout);
+        for (const double time : StartSteps::measure().times)
+            fmt::print("{}\n", time);
     } else {
         benchmark(folder, dataDir.path);
     }

@@ -7,9 +7,9 @@ from cast.figure import View
 from cast.motion import Motion
 from kit.files import save_image
 
-SIZE = (440, 520)
-FEET = (220, 480)  # leaves room for the shadow
-OVERSAMPLING = 2
+SIZE = (220, 260)  # as the screens show them at most
+FEET = (110, 240)  # leaves room for the shadow
+OVERSAMPLING = 4
 
 
 def _pose(mood, lift=0, shows=None, **angles):
@@ -47,7 +47,7 @@ PORTRAITS = {
 
 def bake():
     for name, (costume, view, zoom, pose) in PORTRAITS.items():
-        scale = zoom * OVERSAMPLING
+        scale = zoom / 2 * OVERSAMPLING
         skeleton = figure.build({"default": costume}, view, {"pose": pose}, density=scale, line=6 / zoom)
         canvas = Image.new("RGBA", tuple(side * OVERSAMPLING for side in SIZE))
         poser.draw(canvas, skeleton, "pose", 0, [place * OVERSAMPLING for place in FEET], scale)

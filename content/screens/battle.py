@@ -13,7 +13,7 @@ HUD_Y = -40
 theme = Theme("#")
 
 
-def _portrait(who, scale=0.5, **members):
+def _portrait(who, scale=1, **members):
     return widget("Sprite", image=f"image/cast/{who}.png", anchor=(0.5, 0), scale=scale, **members)
 
 
@@ -21,10 +21,10 @@ def _start():
     """Pins between the centre and the edges let the picture breathe on a taller screen."""
     low = (0.5, 0.36)
     cast = [
-        ("Sprite_7", "tuzi", 0.44, (-530, -186)),
-        ("Sprite_8", "erha", 0.5, (-328, -204)),
-        ("Sprite_10", "lion", 0.5, (330, -204)),
-        ("Sprite_11", "xiang", 0.44, (526, -186)),
+        ("Sprite_7", "tuzi", 0.88, (-530, -186)),
+        ("Sprite_8", "erha", 1, (-328, -204)),
+        ("Sprite_10", "lion", 1, (330, -204)),
+        ("Sprite_11", "xiang", 0.88, (526, -186)),
     ]
     hint = label("点击道岔，送小动物回同色的家", 26, pin=CENTRE, position=(0, 3))
     return screen(

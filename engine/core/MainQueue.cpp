@@ -39,6 +39,7 @@ using Jobs = std::list<std::unique_ptr<Job>>;
 struct MainQueue::State {
     std::mutex mutex;
     std::condition_variable_any wake;
+    std::condition_variable_any settled;
     Jobs waiting;
     Jobs finished;
     std::size_t working = 0;
@@ -56,6 +57,7 @@ struct MainQueue::State {
             lock.lock();
             --working;
             finished.push_back(std::move(job));
+            settled.notify_all();
         }
         // A decoder that failed has left its message with this thread, and SDL only tidies up after its own threads.
         SDL_TLSCleanup();
@@ -93,6 +95,12 @@ void MainQueue::inBackground(Owner owner, std::function<Completion()> work) {
 bool MainQueue::isBusy() const {
     const std::scoped_lock lock(_state->mutex);
     return _state->working > 0 || !_state->waiting.empty() || !_state->finished.empty();
+}
+
+void MainQueue::settle() {
+    auto& state = *_state;
+    std::unique_lock lock(state.mutex);
+    state.settled.wait(lock, [&state] { return state.closed || (state.waiting.empty() && state.working == 0); });
 }
 
 void MainQueue::drain() {

@@ -36,6 +36,8 @@ public:
     void inBackground(Owner owner, std::function<Completion()> work);
     /// Whether background work is under way or a completion waits.
     [[nodiscard]] bool isBusy() const;
+    /// Waits until no background work is under way or waiting. Its completions are not called.
+    void settle();
     /// Calls what was posted before this call.
     void drain();
     /// Waits for the work in hand and drops the rest, with all that comes later.

@@ -94,8 +94,11 @@ std::shared_ptr<Font> FontCache::load(std::string_view path) {
     if (!file)
         fail("font {}: no such file", path);
     auto& font = _fonts[*file];
-    if (!font)
+    if (!font) {
+        const auto start = std::chrono::steady_clock::now();
         font = std::make_shared<Font>(*file);
+        _opening += std::chrono::steady_clock::now() - start;
+    }
     return font;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Time.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -42,9 +44,12 @@ public:
     /// A font that is missing or malformed is an Error that names it.
     [[nodiscard]] std::shared_ptr<Font> load(std::string_view path);
     void clear() { _fonts.clear(); }
+    /// The time spent opening font files so far.
+    [[nodiscard]] Duration openingTime() const { return _opening; }
 
 private:
     std::map<std::string, std::shared_ptr<Font>> _fonts;
+    Duration _opening{};
 };
 
 [[nodiscard]] FontCache& fonts();

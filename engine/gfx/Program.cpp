@@ -59,7 +59,8 @@ std::shared_ptr<Program> quadProgram(std::string_view color) {
 
 } // namespace
 
-std::shared_ptr<Program> Program::build(std::string_view vertexSource, std::string_view fragmentSource) {
+std::shared_ptr<Program> Program::build(std::string_view vertexSource, std::string_view fragmentSource,
+                                        std::span<const StartValue> startValues) {
     auto program = std::make_shared<Program>();
     const GLuint id = program->_id;
     attach(id, GL_VERTEX_SHADER, vertexSource);
@@ -74,6 +75,8 @@ std::shared_ptr<Program> Program::build(std::string_view vertexSource, std::stri
     if (!linked)
         return nullptr;
     program->_projection = gl().GetUniformLocation(id, "u_projection");
+    for (const auto& [uniform, value] : startValues)
+        program->setUniform(uniform, value);
     return program;
 }
 

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,8 +16,15 @@ class Program {
 public:
     enum Attribute : unsigned { Position, TexCoord, Tint };
 
+    /// What a uniform holds until it is set, since GLSL ES allows no initial value in the source.
+    struct StartValue {
+        const char* uniform;
+        float value;
+    };
+
     /// Null when the sources do not compile or link.
-    [[nodiscard]] static std::shared_ptr<Program> build(std::string_view vertexSource, std::string_view fragmentSource);
+    [[nodiscard]] static std::shared_ptr<Program> build(std::string_view vertexSource, std::string_view fragmentSource,
+                                                        std::span<const StartValue> startValues = {});
 
     Program();
     Program(const Program&) = delete;

@@ -32,6 +32,10 @@ void Texture::update(const Image& image) {
     _opaque = std::all_of(pixels, pixels + image.pixels.size(), [](Color pixel) { return pixel.a == 255; });
 }
 
+std::size_t Texture::bytes() const {
+    return static_cast<std::size_t>(_size.x) * static_cast<std::size_t>(_size.y) * sizeof(Color);
+}
+
 void Texture::bind(bool onPixels) const {
     gl().BindTexture(GL_TEXTURE_2D, _id);
     for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
@@ -57,7 +61,10 @@ std::shared_ptr<Texture> TextureCache::load(std::string_view path) {
         fail("image {}: no such file", path);
     if (auto texture = find(*file))
         return texture;
-    return keep(*file, Image::decode(readFile(pathOf(*file)), path));
+    const auto start = std::chrono::steady_clock::now();
+    auto texture = keep(*file, Image::decode(readFile(pathOf(*file)), path));
+    _loading += std::chrono::steady_clock::now() - start;
+    return texture;
 }
 
 std::shared_ptr<Texture> TextureCache::add(std::string_view path, const Image& image) {
@@ -76,7 +83,12 @@ void TextureCache::loadAsync(std::string_view path, Owner owner, std::function<v
     auto decode = [this, file = *file, done = std::move(done)]() mutable -> MainQueue::Completion {
         try {
             auto image = Image::decode(readFile(pathOf(file)), file);
-            return [this, file, image = std::move(image), done = std::move(done)] { done(keep(file, image)); };
+            return [this, file, image = std::move(image), done = std::move(done)] {
+                const auto start = std::chrono::steady_clock::now();
+                auto texture = keep(file, image);
+                _loading += std::chrono::steady_clock::now() - start;
+                done(std::move(texture));
+            };
         } catch (const Error&) {
             return [done = std::move(done)] { done(nullptr); };
         }
@@ -90,15 +102,21 @@ void TextureCache::removeUnused() {
 
 std::string TextureCache::describe() const {
     std::string lines;
-    float total = 0;
+    std::size_t total = 0;
     for (const auto& [file, texture] : _textures) {
         const Vec2 size = texture->size();
-        const float kibibytes = size.x * size.y * sizeof(Color) / 1024;
-        lines += fmt::format("{}: {} x {}, {:.0f} KiB, {} in use\n", file, size.x, size.y, kibibytes,
-                             texture.use_count() - 1);
-        total += kibibytes;
+        lines += fmt::format("{}: {} x {}, {:.0f} KiB, {} in use\n", file, size.x, size.y,
+                             static_cast<double>(texture->bytes()) / 1024, texture.use_count() - 1);
+        total += texture->bytes();
     }
-    return lines + fmt::format("{} textures, {:.2f} MiB", _textures.size(), total / 1024);
+    return lines + fmt::format("{} textures, {:.2f} MiB", _textures.size(), static_cast<double>(total) / (1 << 20));
+}
+
+std::vector<TextureCache::Held> TextureCache::held() const {
+    std::vector<Held> held;
+    for (const auto& [file, texture] : _textures)
+        held.push_back({file, texture->bytes()});
+    return held;
 }
 
 std::shared_ptr<Texture> TextureCache::find(const std::string& file) const {

@@ -2,12 +2,14 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/MainQueue.h"
+#include "engine/core/Time.h"
 
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -26,6 +28,8 @@ public:
     /// In pixels.
     [[nodiscard]] Vec2 size() const { return _size; }
     [[nodiscard]] bool isOpaque() const { return _opaque; }
+    /// What the picture takes on the graphics card.
+    [[nodiscard]] std::size_t bytes() const;
     /// Linear filtering, which is the default.
     void setSmooth(bool smooth) { _smooth = smooth; }
     /// Texels that fall exactly on pixels look the same without filtering, which is cheaper.
@@ -65,11 +69,20 @@ public:
     /// One line a texture, and the total.
     [[nodiscard]] std::string describe() const;
 
+    struct Held {
+        std::string file;
+        std::size_t bytes;
+    };
+    [[nodiscard]] std::vector<Held> held() const;
+    /// The time that the main thread spent reading, decoding and uploading pictures so far.
+    [[nodiscard]] Duration loadingTime() const { return _loading; }
+
 private:
     [[nodiscard]] std::shared_ptr<Texture> find(const std::string& file) const;
     std::shared_ptr<Texture> keep(const std::string& file, const Image& image);
 
     std::map<std::string, std::shared_ptr<Texture>> _textures;
+    Duration _loading{};
 };
 
 [[nodiscard]] TextureCache& textures();

@@ -45,7 +45,8 @@ bool DataValue::asBool() const {
 
 int DataValue::asInt() const {
     const double number = asReal();
-    if (std::trunc(number) != number || std::abs(number) > std::numeric_limits<int>::max())
+    if (std::trunc(number) != number || number < std::numeric_limits<int>::min() ||
+        number > std::numeric_limits<int>::max())
         fail("expected a whole number of ordinary size but found {}", describe(*this));
     return static_cast<int>(number);
 }

@@ -15,6 +15,11 @@ std::vector<std::string_view> Modules::names() const {
     return names;
 }
 
+Duration Modules::loadTime(std::string_view name) const {
+    const auto entry = std::ranges::find(_entries, name, &Entry::name);
+    return entry == _entries.end() ? 0s : entry->loadTime;
+}
+
 Modules::Snapshot Modules::snapshot() const {
     Snapshot types;
     for (const auto& entry : _entries)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Time.h"
+
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -19,6 +21,7 @@ class Modules {
         TypeId type;
         std::string_view name;
         std::shared_ptr<void> object;
+        Duration loadTime;
     };
 
 public:
@@ -31,8 +34,9 @@ public:
     std::shared_ptr<Module> load(Args&&... args) {
         if (auto object = find<Module>())
             return object;
+        const auto start = std::chrono::steady_clock::now();
         auto object = std::make_shared<Module>(std::forward<Args>(args)...);
-        _entries.push_back({typeId<Module>, Module::moduleName, object});
+        _entries.push_back({typeId<Module>, Module::moduleName, object, std::chrono::steady_clock::now() - start});
         return object;
     }
 
@@ -44,6 +48,8 @@ public:
 
     /// In the order in which their loading ended.
     [[nodiscard]] std::vector<std::string_view> names() const;
+    /// How long building a module's object took, the modules that it loaded included; zero for one not loaded.
+    [[nodiscard]] Duration loadTime(std::string_view name) const;
 
     [[nodiscard]] Snapshot snapshot() const;
     /// Drops every module that the snapshot lacks, the newest first.

@@ -69,4 +69,10 @@ std::shared_ptr<TileMap> loadTileMap(std::string_view path) try {
     fail("map {}: {}", path, error.what());
 }
 
+bool hasTileLayer(std::string_view path, std::string_view name) try {
+    return Tmx::hasLayer(path, name);
+} catch (const Error& error) {
+    fail("map {}: {}", path, error.what());
+}
+
 } // namespace engine

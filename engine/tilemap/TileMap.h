@@ -52,5 +52,8 @@ private:
 
 /// A file that is missing, malformed or not isometric is an Error that names it.
 [[nodiscard]] std::shared_ptr<TileMap> loadTileMap(std::string_view path);
+/// Whether the map file has a tile layer of that name, whatever its kind of map. A file that is missing or malformed is
+/// an Error that names it.
+[[nodiscard]] bool hasTileLayer(std::string_view path, std::string_view name);
 
 } // namespace engine

@@ -115,6 +115,14 @@ SpriteFrame Tmx::Tileset::tile(int id) const {
     return {texture, {static_cast<float>(margin) + place * pitch, tileSize}};
 }
 
+bool Tmx::hasLayer(std::string_view path, std::string_view name) {
+    const auto document = readXml(path);
+    for (const auto layer : document.child("map").children("layer"))
+        if (layer.attribute("name").value() == name)
+            return true;
+    return false;
+}
+
 Tmx Tmx::read(std::string_view path) {
     const auto document = readXml(path);
     const auto root = document.child("map");

@@ -45,6 +45,8 @@ struct Tmx {
 
     /// A file that is missing, malformed or not isometric is an Error.
     [[nodiscard]] static Tmx read(std::string_view path);
+    /// Of any kind of map. A file that is missing or malformed is an Error.
+    [[nodiscard]] static bool hasLayer(std::string_view path, std::string_view name);
 
     Grid grid;
     Tileset tileset;

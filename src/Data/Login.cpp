@@ -3,7 +3,6 @@
 #include "engine/io/Store.h"
 #include "engine/net/Http.h"
 #include "src/Data/PlayerInfo.h"
-#include "src/Data/ReplyPart.h"
 #include "src/Manager/Network/NetworkManager.h"
 #include "src/Manager/Network/NetworkMsg.h"
 #include "src/Manager/SceneManager.h"
@@ -44,7 +43,7 @@ void Login::rqPlayerInfo() {
 }
 
 void Login::accountHandle(const Json& value) {
-    accountData = asTable(value);
+    accountData = value;
 }
 
 void Login::tokenHandle(const Json& value) {

@@ -1,6 +1,5 @@
 #include "src/Data/Ranking.h"
 
-#include "src/Data/ReplyPart.h"
 #include "src/Manager/LayoutManager.h"
 #include "src/Manager/Network/NetworkManager.h"
 #include "src/Manager/Network/NetworkMsg.h"
@@ -16,11 +15,11 @@ void Ranking::getRankingData() {
 }
 
 void Ranking::rankTopHandle(const Json& value) {
-    _lists.rankList = asTable(value);
+    _lists.rankList = value;
 }
 
 void Ranking::rankHandle(const Json& value) {
-    _lists.myRank = asTable(value);
+    _lists.myRank = value;
 }
 
 } // namespace brenvale::Data

@@ -95,6 +95,14 @@ void LayoutManager::backTo(std::string_view name, const Arguments& arguments) {
     open(name, arguments);
 }
 
+void LayoutManager::carryOver(Scene& scene) const {
+    for (const auto& name : history)
+        if (const auto layout = getObj(name); layout && layout->parent() != &scene) {
+            layout->detach();
+            scene.add(layout);
+        }
+}
+
 void LayoutManager::close(std::string_view name) {
     if (!isOpen(name))
         return log("关闭不存在的界面！ name = %s", name);

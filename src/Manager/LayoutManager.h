@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Scene.h"
 #include "src/Layout/LayoutDefinition.h"
 
 namespace brenvale {
@@ -22,6 +23,9 @@ public:
     /// Closes what lies above that layout, and opens it if it was not on the stack.
     void backTo(std::string_view name, const Arguments& arguments = {});
     void replaceSceneHandle() { closeAll(); }
+    /// Moves what is open onto the scene that follows the loading scene, so that a box opened while it loaded is still
+    /// seen and answered.
+    void carryOver(Scene& scene) const;
 
     [[nodiscard]] Admission canOpen(std::string_view name) const;
     [[nodiscard]] bool isOpen(std::string_view name) const;

@@ -63,6 +63,7 @@ void SceneManager::closeOldScene() const {
 
 void SceneManager::_open(const Arguments& arguments) {
     const auto scene = getObj(newSceneName, true);
+    layoutManager->carryOver(*scene);
     replaceSceneAnimation(scene);
     scene->onNodeEvent([&scene = *scene, name = newSceneName, oldName = oldSceneName, arguments](NodeEvent event) {
         if (event != NodeEvent::EnterTransitionFinished)

@@ -69,7 +69,7 @@ void appendRewards(const FightOverPOD& fight, Items& items) {
 
 std::optional<std::string> rankLine(const FightOverPOD& fight) {
     const auto line = [](int tip, long long number) {
-        return utils->getLanguageByTipId(tip) + std::to_string(std::abs(number));
+        return utils->getLanguageByTipId(tip).value_or("") + std::to_string(std::abs(number));
     };
     if (fight.pvprank > 0)
         return line(10417, *fight.pvprank);

@@ -46,10 +46,9 @@ uniform float intensity_scale;
 varying vec2 v_texCoord;
 
 void main() {
-    vec2 intensity = intensity_scale == 0.0 ? vec2(1.0, 2.0) : vec2(intensity_offset, intensity_scale);
     vec4 texel = texture2D(u_texture, v_texCoord);
     float grey = dot(texel.rgb, vec3(0.3, 0.59, 0.11));
-    gl_FragColor = texel * (grey + intensity.x) * intensity.y;
+    gl_FragColor = texel * (grey + intensity_offset) * intensity_scale;
 })";
 
 } // namespace

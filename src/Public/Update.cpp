@@ -5,7 +5,9 @@
 #include "engine/io/Zip.h"
 #include "engine/net/Download.h"
 #include "src/Config.h"
+#include "src/Public/Log.h"
 #include "src/Public/Utils.h"
+#include "src/StaticConfig.h"
 
 namespace brenvale {
 
@@ -62,7 +64,7 @@ void Update::checkUpdate() {
 
 void Update::checkUpdateHandle() {
     downloadCount = 0;
-    downloadTotal = static_cast<int>(checked().packages.size());
+    downloadTotal = checked().steps;
     localBytesReceived = 0;
     localBytesExpected = getUpdatePackageSize();
     if (getServerBigVersion() > getLocalBigVersion())
@@ -128,7 +130,7 @@ std::int64_t Update::sizeOfNext(int packages) const {
 }
 
 std::int64_t Update::getUpdatePackageSize() const {
-    return sizeOfNext(static_cast<int>(checked().packages.size()));
+    return sizeOfNext(checked().steps);
 }
 
 std::int64_t Update::getDownloadUpdatePackageSize() const {
@@ -140,10 +142,12 @@ std::string Update::getLocalVersion() {
 }
 
 Version Update::localVersion() {
-    const auto version = Version::parse(getLocalVersion());
-    if (!version)
-        fail("the stored content version \"{}\" is no version", getLocalVersion());
-    return *version;
+    const auto stored = getLocalVersion();
+    if (const auto version = Version::parse(stored))
+        return *version;
+    // A damaged store must not stop the check, which would then never end.
+    log("the stored content version \"%s\" is no version, so the build's %s stands for it", stored, VERSION_ID);
+    return *Version::parse(VERSION_ID);
 }
 
 void Update::setLocalVersion(std::string_view version) {

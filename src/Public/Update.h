@@ -69,8 +69,9 @@ public:
     [[nodiscard]] const std::string& getServerVersion() const { return checked().versionText; }
     [[nodiscard]] int getServerBigVersion() const { return checked().version.big; }
     [[nodiscard]] int getServerSmallVersion() const { return checked().version.small; }
-    [[nodiscard]] const std::string& getZipUrl(const std::string& key) const { return checked().packages.at(key).url; }
-    [[nodiscard]] std::int64_t getZipSize(const std::string& key) const { return checked().packages.at(key).size; }
+    /// Of any member that names a package.
+    [[nodiscard]] const std::string& getZipUrl(const std::string& key) const { return checked().package(key).url; }
+    [[nodiscard]] std::int64_t getZipSize(const std::string& key) const { return checked().package(key).size; }
     [[nodiscard]] static std::string getFileName(std::string_view url) { return fileNameOf(url); }
 
     [[nodiscard]] static std::string getLocalVersion();

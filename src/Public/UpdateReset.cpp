@@ -1,7 +1,9 @@
+#include "engine/core/MainQueue.h"
 #include "engine/core/Platform.h"
 #include "engine/gfx/Font.h"
 #include "engine/io/Files.h"
 #include "engine/io/Store.h"
+#include "engine/net/Http.h"
 #include "engine/scene/Director.h"
 #include "src/Main.h"
 #include "src/Manager/LayoutManager.h"
@@ -13,6 +15,13 @@
 namespace brenvale {
 
 namespace {
+
+/// Downloads are abandoned, and the unpacking in hand is waited for, so that nothing lands in folders that have been
+/// emptied.
+void stopBackgroundWork() {
+    http().close();
+    mainQueue().settle();
+}
 
 void removeDownloadedContent() {
     files().removeFolder(SAVE_SEARCH_PATHS->at(1));
@@ -65,8 +74,10 @@ void Update::resetUpdateFile(const char* versionKey) {
 }
 
 void Update::resetFile() {
-    // An update that is under way goes with its scene, before it can put anything into the emptied folders.
+    // An update that is under way goes with its scene, and what its workers are doing ends before the folders are
+    // emptied.
     silenceScenes();
+    stopBackgroundWork();
     resetUserDefault();
     removeDownloadedContent();
     for (const auto& folder : {*STORAGE_PATH_ZIP, *STORAGE_PATH_IMAGE}) {

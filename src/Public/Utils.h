@@ -54,11 +54,15 @@ public:
 
     [[nodiscard]] std::optional<std::string> getLanguageById(int id) const;
     [[nodiscard]] std::string numberedText(int id) const;
-    [[nodiscard]] std::string getLanguageByTipId(int id) const;
+    /// Nothing when the tip's text number has no text.
+    [[nodiscard]] std::optional<std::string> getLanguageByTipId(int id) const;
 
     template <class... Args>
     [[nodiscard]] std::string getLanguageByTipIdFormat(int id, const Args&... args) const {
-        return formatText(getLanguageByTipId(id), args...);
+        const auto format = getLanguageByTipId(id);
+        if (!format)
+            fail("the tip {} has no text", id);
+        return formatText(*format, args...);
     }
     template <class... Args>
     [[nodiscard]] std::string getLanguageByErrorId(int code, const Args&... args) const {

@@ -32,7 +32,7 @@ void Utils::endGame() const {
 }
 
 void Utils::exit() const {
-    promptMsgBox2({getLanguageByTipId(exitTip), onYes([] { (*endGameWithOutSdkExitUI)(); })});
+    promptMsgBox2({getLanguageByTipId(exitTip).value_or(""), onYes([] { (*endGameWithOutSdkExitUI)(); })});
 }
 
 void Utils::promptBuyVIP(int nextAddCount) const {

@@ -18,8 +18,8 @@ std::string Utils::numberedText(int id) const {
     return std::move(*text);
 }
 
-std::string Utils::getLanguageByTipId(int id) const {
-    return numberedText(cfgTip->at(id).language);
+std::optional<std::string> Utils::getLanguageByTipId(int id) const {
+    return getLanguageById(cfgTip->at(id).language);
 }
 
 std::string Utils::errorText(int code) const {

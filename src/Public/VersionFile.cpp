@@ -45,14 +45,22 @@ std::optional<VersionFile> VersionFile::parse(std::string_view text, Version loc
         return std::nullopt;
 
     VersionFile file{versionText, *version};
-    for (Version step = local; step.big == version->big && step < *version;) {
+    for (const auto& [key, member] : members.items())
+        if (const auto package = readPackage(member))
+            file.packages.emplace(key, *package);
+    for (Version step = local; step.big == version->big && step < *version; ++file.steps) {
         ++step.small;
-        const auto package = readPackage(members[step.key()]);
-        if (!package)
+        if (!file.packages.contains(step.key()))
             return std::nullopt;
-        file.packages.emplace(step.key(), *package);
     }
     return file;
+}
+
+const VersionFile::Package& VersionFile::package(const std::string& key) const {
+    const auto found = packages.find(key);
+    if (found == packages.end())
+        fail("the version file names no package {}", key);
+    return found->second;
 }
 
 std::string fileNameOf(std::string_view url) {

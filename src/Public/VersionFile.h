@@ -28,11 +28,15 @@ struct VersionFile {
 
     std::string versionText;
     Version version;
-    /// Those that lead from the local version to the server's, by their keys.
+    /// Every sound member that names a package, by its key.
     std::map<std::string, Package> packages;
+    /// How many packages lead from the local version to the server's.
+    int steps = 0;
 
     /// Nothing unless the version and every package that is needed are sound.
     [[nodiscard]] static std::optional<VersionFile> parse(std::string_view text, Version local);
+    /// A key that names no package is an error.
+    [[nodiscard]] const Package& package(const std::string& key) const;
 };
 
 /// The text after the last "/".

@@ -27,16 +27,16 @@ bool isPlainName(std::string_view text) {
            std::ranges::count(reservedWords, text) == 0;
 }
 
+/// Text is written as it stands, but for the few letters without whose escape it would not load back.
 std::string quote(std::string_view text) {
     std::string result = "\"";
     for (const char letter : text) {
-        const auto byte = static_cast<unsigned char>(letter);
         if (letter == '"' || letter == '\\')
             result += {'\\', letter};
         else if (letter == '\n')
             result += "\\n";
-        else if (byte < ' ' || byte == 0x7F)
-            result += fmt::format("\\{:03}", byte);
+        else if (letter == '\r')
+            result += "\\r";
         else
             result += letter;
     }

@@ -16,6 +16,8 @@ namespace brenvale {
 
 namespace {
 
+constexpr float titleWidth = 200;
+
 /// What outlasts a scene object, until a soft restart.
 struct Intro {
     static constexpr std::string_view moduleName = "Scene.SceneLogin";
@@ -72,7 +74,7 @@ void SceneLogin::initNode() {
 
     // On a low screen the column shrinks to fit.
     auto titleStyle = captionStyle(80);
-    titleStyle.area = {200, visibleSize().y - 24};
+    titleStyle.area = {titleWidth, visibleSize().y - 24};
     add(make<Text>("登\n\n录\n\n界\n\n面", titleStyle))->setPosition(screenCenter());
 
     const auto version = add(make<Text>("当前版本:" + Update::getLocalVersion(), captionStyle(48)));
@@ -119,6 +121,8 @@ void SceneLogin::update() {
         return updateCompleted();
     nodeLogin->setVisible(false);
     textUpdateDesc = add(make<UpdateFlow>([this] { updateCompleted(); }, UpdateFlow::Quit::NextFrame))->status();
+    // In the middle of the space left of the title, whose column runs down the middle of the screen.
+    textUpdateDesc->setPosition({(screenCenter().x - titleWidth / 2) / 2, screenCenter().y});
 }
 
 void SceneLogin::updateCompleted() {

@@ -54,7 +54,7 @@ void PopupMsg::openCallback(const Arguments& arguments) {
 
 void PopupMsg::setButtonText(const ButtonTexts& texts) {
     for (const auto& [result, widget, tip] : answers) {
-        const auto title = texts.contains(result) ? texts.at(result) : utils->getLanguageByTipId(tip);
+        const auto title = texts.contains(result) ? texts.at(result) : utils->getLanguageByTipId(tip).value_or("");
         if (buttons.contains(result))
             buttons.at(result)->setTitle(title);
     }

@@ -106,10 +106,12 @@ void NetworkManager::dispatchPart(const std::string& name, const Json& value) co
     const auto handler = registerName.find(name);
     if (handler == registerName.end())
         return log("警告：没有找到消息对应的处理方法: %s", name);
+    // A refusal is an error like any other, and the reply's callback never hears of success.
     try {
         handler->second(value);
-    } catch (const std::exception& refusal) {
-        log("the reply part %s is dropped: %s", name, refusal.what());
+    } catch (const std::exception&) {
+        log("the reply part %s is refused", name);
+        throw;
     }
 }
 

@@ -28,7 +28,8 @@ public:
     // Requests (NetworkManager.cpp).
 
     /// Input is locked until the reply is there. The callback hears HTTP_RESPONSE_SUCC once the reply's parts have been
-    /// handled, HTTP_RESPONSE_FAIL once the player has closed the failure box, and nothing after a server's error code.
+    /// handled, HTTP_RESPONSE_FAIL once the player has closed the failure box, and nothing after a server's error code
+    /// or a part that its handler refuses.
     void httpSend(std::string_view url, const Json& msg, OnResult callback);
     void httpSend(std::string_view url, OnResult callback = {});
     /// A key takes one handler, for good.

@@ -68,10 +68,12 @@ void Map::initNode() {
     const auto drawnMap = fmt::format("Map/{}.tmx", getMapConfigName());
     if (!files().exists(drawnMap))
         fail("地图文件不存在，是不是忘记拷贝地图到工程了？");
+    // Asked first, since the loader refuses a map of another kind, such as the older orthogonal boards, in its own
+    // words.
+    if (!hasTileLayer(drawnMap, "layer"))
+        fail("地图编辑器里缺少 layer !");
     tiledMap = add(loadTileMap(drawnMap));
     layer = tiledMap->layer("layer");
-    if (!layer)
-        fail("地图编辑器里缺少 layer !");
     layer->texture().setSmooth(true);
     tiledMap->setPosition(screenCenter() - layer->size() / 2.0f);
 

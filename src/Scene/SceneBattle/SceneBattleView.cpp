@@ -120,7 +120,9 @@ void SceneBattle::initStartScreen() {
     _hud->setVisible(false);
 
     onClick(*_layout, "Button_2", [this, startGroup] {
+        // The start screen never comes back, so its pictures go with it.
         startGroup->setVisible(false);
+        startGroup->removeAllChildren();
         _hud->setVisible(true);
         _background->setFrame(imageFile(Map::getBgPath()));
         textures().removeUnused();

@@ -32,6 +32,16 @@ TEST_F(DataModules, AValueOfTheWrongKindIsAnErrorThatShowsIt) {
     EXPECT_ERROR(value.at("holes").asList(), "key 3");
 }
 
+TEST_F(DataModules, AWholeNumberReachesTheEdgesOfItsRangeAndNoFurther) {
+    const auto value = read("return { lowest = -2147483648, highest = 2147483647, under = -2147483649, "
+                            "over = 2147483648, lowestReal = -2147483648.0 }");
+    EXPECT_EQ(value.at("lowest").asInt(), std::numeric_limits<int>::min());
+    EXPECT_EQ(value.at("lowestReal").asInt(), std::numeric_limits<int>::min());
+    EXPECT_EQ(value.at("highest").asInt(), std::numeric_limits<int>::max());
+    EXPECT_ERROR(value.at("under").asInt(), "-2147483649");
+    EXPECT_ERROR(value.at("over").asInt(), "2147483648");
+}
+
 TEST_F(DataModules, WhatIsMalformedOrHostileIsStoppedWithAnErrorThatNamesTheFile) {
     constexpr std::pair<std::string_view, std::string_view> cases[] = {
         {"return { 1, 2,", "line:1"},

@@ -191,10 +191,16 @@ TEST_F(Models, TheRankingOpensWithTheNewestOfEachList) {
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("界面数据不存在")));
 
     layoutManager->config->interfaceInfo.emplace("LayoutRanking", LayoutRecord{layoutClass<LayoutRanking>});
-    ask(Ranking::getRankingData, "/qorv/ranking", R"({"rankTop": [2, 1], "rank": "misshapen"})");
+    ask(Ranking::getRankingData, "/qorv/ranking", R"({"rankTop": [2, 1]})");
     const auto& lists = static_cast<LayoutRanking&>(*layoutManager->getObj("LayoutRanking")).lists;
     EXPECT_EQ(lists.rankList, Json::array({2, 1}));
     EXPECT_EQ(lists.myRank, (Json{{"place", 9}}));
+
+    // Their shapes are the server's business.
+    layoutManager->back();
+    ask(Ranking::getRankingData, "/qorv/ranking", R"({"rankTop": "top", "rank": 5})");
+    EXPECT_EQ(lists.rankList, "top");
+    EXPECT_EQ(lists.myRank, 5);
 }
 
 TEST_F(Models, APartOfTheWrongShapeChangesNothing) {
@@ -205,7 +211,6 @@ TEST_F(Models, APartOfTheWrongShapeChangesNothing) {
              R"({"token": "secret)" + std::string(4097, 'x') + R"("})",
              R"({"token": "secret\u0000"})",
              R"({"token": ["secret"]})",
-             R"({"account": 1})",
              R"({"user": null})",
              R"({"user": {"enegry": 5, "gem": "many"}})",
              R"({"user": {"buff": 1}})",
@@ -221,14 +226,18 @@ TEST_F(Models, APartOfTheWrongShapeChangesNothing) {
         SCOPED_TRACE(parts);
         console.clear();
         ask(PlayerInfo::rqPlayerData, "/qorv/user", parts);
-        EXPECT_TRUE(printed("is dropped"));
+        EXPECT_THAT(takeErrors(), ElementsAre(Not(HasSubstr("secret"))));
+        EXPECT_TRUE(printed("is refused"));
         EXPECT_FALSE(printed("secret"));
+        EXPECT_FALSE(printed("请求玩家数据成功..."));
         EXPECT_EQ(require<Login>()->getToken(), "good");
         EXPECT_EQ(require<Login>()->getAccountData(), (Json{{"id", 1}}));
         EXPECT_EQ(player(), (PlayerRecord{.enegry = 1, .gem = 2}));
         EXPECT_EQ(require<ServerTime>()->getServerTime(), now);
         EXPECT_THAT(bag(), ElementsAre(1));
     }
+    ask(PlayerInfo::rqPlayerData, "/qorv/user", R"({"account": 1})");
+    EXPECT_EQ(require<Login>()->getAccountData(), 1) << "its shape is the server's business";
 }
 
 } // namespace

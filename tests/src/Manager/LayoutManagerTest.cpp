@@ -4,6 +4,7 @@
 #include "src/Public/EventDefinition.h"
 #include "src/Public/LockingScreen.h"
 #include "src/Public/Utils.h"
+#include "src/Scene/SceneLoad.h"
 #include "tests/support/GameTest.h"
 
 namespace brenvale {
@@ -125,6 +126,21 @@ TEST_F(Layouts, ABoxAlsoAnswersWhilePausedAndAcrossASceneChange) {
     sceneManager->open("Empty");
     frame();
     EXPECT_THAT(answers, ElementsAre(1, 4));
+}
+
+TEST_F(Layouts, ABoxOpenedWhileTheLoadingSceneRunsIsAnsweredOnTheNextScene) {
+    sceneManager->config->interfaceInfo["Empty"] = {sceneClass<SceneBase>};
+    sceneManager->open("Empty");
+    play(500ms);
+    ASSERT_TRUE(std::dynamic_pointer_cast<SceneLoad>(sceneManager->getRunningScene()));
+    utils->messageBox1("late", noteAnswer());
+    waitForScene("Empty");
+    EXPECT_THAT(shownTexts(), Contains("late"));
+    tap("btnSure");
+    frame();
+    EXPECT_THAT(answers, ElementsAre(1));
+    utils->messageBox1("again");
+    EXPECT_THAT(shownTexts(), Contains("again"));
 }
 
 TEST_F(Layouts, GoingBackFromNothingAsksWhetherToQuit) {

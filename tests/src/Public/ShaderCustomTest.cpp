@@ -42,12 +42,15 @@ TEST_F(Shaders, TheFourteenTintsColourTheShadeAndKeepTheHighlight) {
     expectDrawn(red, {128, 0, 0, 128}, {0.375, 0.25, 0.25});
 }
 
-TEST_F(Shaders, TheLightScalesByGreyUntilItsUniformsAreSet) {
-    const auto light = Program::build(*GL_VSH_TRAIN, *GL_FSH_LIGHT);
+TEST_F(Shaders, TheLightStartsWithItsValuesAndTakesEachUniformAlone) {
+    const auto light = Program::build(*GL_VSH_TRAIN, *GL_FSH_LIGHT, lightStartValues);
     expectDrawn(light, {51, 51, 51}, glm::vec3(0.2 * (0.2 + 1) * 2));
     light->setUniform("intensity_offset", 0.3f);
+    expectDrawn(light, {51, 51, 51}, glm::vec3(0.2 * (0.2 + 0.3) * 2));
     light->setUniform("intensity_scale", 3);
     expectDrawn(light, {51, 51, 51}, glm::vec3(0.2 * (0.2 + 0.3) * 3));
+    light->setUniform("intensity_scale", 0);
+    expectDrawn(light, {51, 51, 51}, glm::vec3(0));
 }
 
 } // namespace

@@ -67,10 +67,29 @@ TEST_F(UpdateService, ComparesVersionsByNumberAndReadsOnlyThePackagesItNeeds) {
         EXPECT_EQ(outcomeOf(&Update::checkUpdate), check.code);
         EXPECT_EQ(run.getUpdatePackageSize(), check.size);
     }
+    EXPECT_EQ(run.getZipSize("1.9"), 3'000'000) << "outside the run";
+    EXPECT_EQ(run.getZipUrl("1.10"), server.url("/a.zip"));
+    EXPECT_ERROR(run.getZipUrl("1.8"), "the version file names no package 1.8");
+    EXPECT_ERROR(run.getZipSize("2.1"), "the version file names no package 2.1");
     EXPECT_EQ(outcomeOf(&Update::update), std::nullopt);
     EXPECT_EQ(Update::getLocalVersion(), "1.10.x");
     EXPECT_EQ(outcomeOf(&Update::update), Update::CODE_UPDATE_NO_NEW_VERSION);
     EXPECT_EQ(server.requestCount("/a.zip"), 1);
+}
+
+TEST_F(UpdateService, ADamagedLocalVersionCountsAsTheBuildsOwn) {
+    launchGame();
+    server.serve("/a.zip", {zipArchive({{"res/a", "a"}})});
+    server.serve("/version.json", {fmt::format(R"({{"version": "1.1", "1.1": ["{}", 3e6]}})", server.url("/a.zip"))});
+    for (const auto* stored : {"abc", "-1.-1", "99999999999.1", ""}) {
+        SCOPED_TRACE(stored);
+        Update::setLocalVersion(stored);
+        console.clear();
+        EXPECT_EQ(outcomeOf(&Update::checkUpdate), Update::CODE_UPDATE_SMALL_VERSION);
+        EXPECT_EQ(run.getUpdatePackageSize(), 3'000'000);
+        EXPECT_TRUE(
+            printed(fmt::format("the stored content version \"{}\" is no version, so the build's 1.0", stored)));
+    }
 }
 
 TEST_F(UpdateService, HostileVersionFilesAndArchivesHarmNothing) {

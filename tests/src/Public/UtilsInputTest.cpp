@@ -90,6 +90,22 @@ TEST_F(Registrations, InAScrollingViewOnlyATapWithinTheRadiusCounts) {
     }
 }
 
+TEST_F(Registrations, ATipWithoutItsTextGivesNoTextAndABoxShowsNoStaleLabel) {
+    std::string tips;
+    for (const auto& [id, text] : {std::pair{100000, 69}, {100001, 99}, {100002, 71}, {100003, 72}})
+        tips += fmt::format("[{0}] = {{id = {0}, language = {1}, tipType = 1}},", id, text);
+    writeFile("src/Config/tip.lua", "return {" + tips + "}");
+    startGame();
+    EXPECT_EQ(utils->getLanguageByTipId(100001), std::nullopt);
+    EXPECT_EQ(utils->getLanguageByTipId(100003), "星钻不足，是否前往购买？");
+
+    utils->messageBox2("first", {}, {{POPUP_SELECT_EVENT_TYPE_NO, "不要"}});
+    tap("btnSure");
+    frame();
+    utils->messageBox2("second");
+    EXPECT_THAT(shownTexts(), testing::AllOf(testing::Contains("second"), testing::Not(testing::Contains("不要"))));
+}
+
 TEST_F(Registrations, ATextThatDoesNotFitItsArgumentsIsAnError) {
     launchGame();
     EXPECT_EQ(utils->getLanguageByTipIdFormat(100027, 5, "星钻"), "花费{5}{星钻}直接购买");

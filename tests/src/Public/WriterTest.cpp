@@ -83,6 +83,17 @@ TEST_F(Writer, AwkwardTextsAndKeysLoadBack) {
     EXPECT_EQ(readDataModule("saved"), DataValue(table));
 }
 
+TEST_F(Writer, EscapesOnlyWhatWouldNotLoadBack) {
+    const std::pair<std::string, std::string_view> texts[] = {
+        {"tab\tbell\a\x7f", "\"tab\tbell\a\x7f\""},
+        {std::string("nul\0", 4), std::string_view("\"nul\0\"", 6)},
+        {"q\"b\\", R"("q\"b\\")"},
+        {"n\nr\r", R"("n\nr\r")"},
+    };
+    for (const auto& [text, written] : texts)
+        EXPECT_THAT(textOf({{"t", text}}), testing::HasSubstr(fmt::format("\tt = {},\n", written)));
+}
+
 TEST_F(Writer, AFailureLeavesTheEarlierFileWhole) {
     const auto earlier = textOf({{"kept", true}});
     EXPECT_ERROR(writeTableToFile({{"x", Table{{1, std::nan("")}}}}, path), "nan");

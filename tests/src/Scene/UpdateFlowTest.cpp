@@ -39,8 +39,9 @@ struct Updating : UpdateTest {
     /// The playing time and the height of the start screen's logo, as the battle shows them.
     std::pair<std::string, float> lookAtTheBattle() {
         play(1s);
+        const float logoHeight = node("logo_1")->size().y;
         continueWith("Button_2");
-        return {label("AtlasLabel_1"), node("logo_1")->size().y};
+        return {label("AtlasLabel_1"), logoHeight};
     }
 
     const std::shared_ptr<Browser> browser = std::make_shared<Browser>();
@@ -95,6 +96,54 @@ TEST_F(Updating, TwoPackagesChangeTheBattleUntilARepairOrANewBuild) {
     EXPECT_EQ(lookAtTheBattle(), packaged);
     EXPECT_EQ(Update::getLocalVersion(), "1.0");
     EXPECT_THAT(dataFiles(), Contains("Download/1.2.zip"));
+}
+
+TEST_F(Updating, ARepairInTheMiddleOfPlacingAPackageLeavesTheFoldersEmpty) {
+    // Placing thousands of files takes a while, and on Windows no install check removes what is left over.
+    setup.platform = Platform::Windows;
+    std::vector<support::ZipEntry> entries;
+    for (int file = 0; file < 4000; ++file)
+        entries.push_back({fmt::format("res/{}", file), "!"});
+    publish({zipArchive(entries)});
+    enter();
+    answer("发现更新", "btnSure");
+    ASSERT_TRUE(waitUntil([&] { return std::filesystem::exists(dataDir / "res/0"); }, 0s));
+    tapText("修复游戏");
+    waitForScene("SceneBattle");
+    EXPECT_THAT(dataFiles(), UnorderedElementsAre("Config.lua", "settings.json"));
+}
+
+TEST_F(Updating, TheStatusPlateLeavesTheTitleClearWhileCheckingAndDownloadingAtEveryHeight) {
+    const auto expectClear = [&] {
+        std::optional<Rect> title, plate;
+        for (const auto& text : allOf<Text>(*scene()))
+            if (text->text().starts_with("登"))
+                title = text->worldBounds();
+            else if (const auto image = text->children().empty() ? nullptr : text->children().front();
+                     std::dynamic_pointer_cast<ImageView>(image))
+                plate = image->worldBounds();
+        ASSERT_TRUE(title && plate);
+        EXPECT_FALSE(plate->overlaps(*title));
+    };
+    const auto archive = zipArchive({{"res/news", "!"}});
+    for (const float height : {576.0f, 720.0f, 960.0f}) {
+        SCOPED_TRACE(height);
+        setup.frameSize = {1280, height};
+        server.serve("/version.json", {.status = 404});
+        enter();
+        ASSERT_TRUE(waitForText("获取服务器版本错误!"));
+        EXPECT_THAT(shownTexts(), Contains("正在检测更新！"));
+        expectClear();
+
+        const auto path = fmt::format("/p/{}.zip", height);
+        server.serve(path, {.body = archive, .delivery = Delivery::Held});
+        server.serve("/version.json",
+                     {fmt::format(R"({{"version": "1.1", "1.1": ["{}", {}]}})", server.url(path), archive.size())});
+        answer("获取服务器版本错误!", "btnSure");
+        answer("发现更新", "btnSure");
+        ASSERT_TRUE(waitForText("当前文件个数:1/1"));
+        expectClear();
+    }
 }
 
 TEST_F(Updating, EachAnswerThatGivesUpEndsTheGameInItsOwnWay) {

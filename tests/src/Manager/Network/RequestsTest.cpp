@@ -54,13 +54,20 @@ TEST_F(Requests, StartUpRegistersNoHandlerAndAPlainRequestCarriesNullAndAnEmptyT
 TEST_F(Requests, EveryPartIsDispatchedBeforeTheCallbackAndAKeyKeepsItsFirstHandler) {
     listenTo("a");
     listenTo("z");
-    networkManager->httpRegisteredHandle("misshapen", [](const Json& value) { std::ignore = value.get<int>(); });
     EXPECT_ERROR(networkManager->httpRegisteredHandle("a", {}), "重复注册处理函数！");
 
-    exchange({Base64::encode(R"({"code": 0, "data": {"a": [1], "misshapen": "", "other": 2, "z": "火车"}})"), 206});
+    exchange({Base64::encode(R"({"code": 0, "data": {"a": [1], "other": 2, "z": "火车"}})"), 206});
     EXPECT_THAT(heard, ElementsAre("[1]", R"("火车")", "SUCC"));
     EXPECT_EQ(timesPrinted("警告：没有找到消息对应的处理方法"), 1);
-    EXPECT_TRUE(printed("the reply part misshapen is dropped"));
+}
+
+TEST_F(Requests, APartThatItsHandlerRefusesIsAnErrorAndTheCallbackHearsNoSuccess) {
+    networkManager->httpRegisteredHandle("misshapen", [](const Json& value) { std::ignore = value.get<int>(); });
+    exchange({Base64::encode(R"({"code": 0, "data": {"misshapen": ""}})")});
+    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("type must be number")));
+    EXPECT_TRUE(printed("the reply part misshapen is refused"));
+    EXPECT_THAT(shownTexts(), Contains(HasSubstr("type must be number"))) << "as __G__TRACKBACK__ shows it";
 }
 
 TEST_F(Requests, AnythingButAWholeEnvelopeShowsTheFailureBoxAndFailsOnceItIsClosed) {

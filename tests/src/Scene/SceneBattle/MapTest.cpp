@@ -172,7 +172,11 @@ TEST_F(Board, ABrokenOneStopsWithItsMessage) {
     level.mapName = "nowhere";
     EXPECT_ERROR(make<Map>(scoreboard, level), "地图文件不存在，是不是忘记拷贝地图到工程了？");
     level.mapName = "0100";
-    EXPECT_ERROR(make<Map>(scoreboard, level), "0100");
+    EXPECT_ERROR(make<Map>(scoreboard, level), "地图编辑器里缺少 layer !");
+    writeFile("res/Map/flat.tmx",
+              std::regex_replace(files().read("Map/test2-1.tmx"), std::regex("isometric"), "orthogonal"));
+    level.mapName = "flat";
+    EXPECT_ERROR(make<Map>(scoreboard, level), "it is not isometric");
 }
 
 } // namespace
