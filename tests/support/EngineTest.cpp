@@ -5,6 +5,9 @@
 #include "engine/io/System.h"
 
 #include <glm/common.hpp>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -30,6 +33,15 @@ void setVariable(const char* name, const std::string& value) {
     _putenv_s(name, value.c_str());
 #else
     setenv(name, value.c_str(), true);
+#endif
+}
+
+bool underWine() {
+#ifdef _WIN32
+    const HMODULE system = GetModuleHandleW(L"ntdll.dll");
+    return system && GetProcAddress(system, "wine_get_version");
+#else
+    return false;
 #endif
 }
 

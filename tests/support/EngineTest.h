@@ -16,6 +16,9 @@ namespace engine {
 /// Sets a variable of the process's environment, where both the C library and SDL read it.
 void setVariable(const char* name, const std::string& value);
 
+/// Whether this is a Windows program that Wine runs, which differs from Windows in a few places that tests meet.
+[[nodiscard]] bool underWine();
+
 /// Links a file or a folder in another place. Windows lets only some users make links, so there it copies.
 void placeLink(const std::filesystem::path& target, const std::filesystem::path& link);
 

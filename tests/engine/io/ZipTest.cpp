@@ -52,6 +52,12 @@ TEST_F(Zip, UnpacksOverWhatIsThere) {
                                   {"root/src/none", ""}}));
 }
 
+#ifdef _WIN32
+constexpr bool platformHasDrives = true;
+#else
+constexpr bool platformHasDrives = false;
+#endif
+
 TEST_F(Zip, AHostileOrDamagedArchiveChangesNothing) {
     const auto after = [](support::ZipEntry last) {
         return zipArchive({{"res/old.txt", "new"}, {"src/deep/new.txt", "new"}, last});
@@ -69,7 +75,8 @@ TEST_F(Zip, AHostileOrDamagedArchiveChangesNothing) {
         {after({"res", "x"}), "a folder stands in the place"},
         {after({".", "x"}), "a folder stands in the place"},
         {after({"res/kept.txt/below", "x"}), "kept.txt"},
-        {after({"C:/x", "x"}), "\":\""},
+        // On Windows the name of a drive begins a path of its own.
+        {after({"C:/x", "x"}), platformHasDrives ? "outside the folder" : "\":\""},
         {after({.name = "bomb", .content = "x", .statedSize = 0xf000'0000}), "too large"},
         {after({.name = "longer", .content = "more than stated", .statedSize = 4}), "damaged"},
         {after({.name = "shorter", .content = "less", .statedSize = 40}), "damaged"},
