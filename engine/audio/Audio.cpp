@@ -111,14 +111,22 @@ public:
         start(id, sound);
     }
 
+    /// A tune that is being decoded already is not decoded a second time: the later voice waits for the same one.
     void startLoop(AudioId id, const std::string& file) {
         if (file == _latestLoopFile)
             return start(id, _latestLoop);
-        mainQueue().inBackground(*_cacheLifetime, [this, id, file]() -> MainQueue::Completion {
-            return [this, id, file = file, sound = decode(file)]() mutable {
+        auto& waiting = _loopsBeingDecoded[file];
+        waiting.push_back(id);
+        if (waiting.size() > 1)
+            return;
+        mainQueue().inBackground(*_cacheLifetime, [this, file]() -> MainQueue::Completion {
+            return [this, file = file, sound = decode(file)]() mutable {
+                const auto waiting = _loopsBeingDecoded.extract(file);
                 _latestLoopFile = std::move(file);
                 _latestLoop = sound;
-                start(id, sound);
+                if (waiting)
+                    for (const AudioId id : waiting.mapped())
+                        start(id, sound);
             };
         });
     }
@@ -146,6 +154,7 @@ public:
         _effects.clear();
         _latestLoopFile.clear();
         _latestLoop.reset();
+        _loopsBeingDecoded.clear();
     }
 
 private:
@@ -154,6 +163,7 @@ private:
     std::map<std::string, std::shared_ptr<Sound>> _effects;
     std::string _latestLoopFile;
     std::shared_ptr<Sound> _latestLoop;
+    std::map<std::string, std::vector<AudioId>> _loopsBeingDecoded;
     std::optional<Lifetime> _cacheLifetime{std::in_place};
 
 public:

@@ -49,6 +49,44 @@ std::optional<std::size_t> measureJpeg(std::string_view bytes) {
     return std::nullopt;
 }
 
+/// The chunks `vpAg` (the canvas, in pixels) and `oFFs` (the place on it, in pixels) that a cut picture carries before
+/// its pixel data.
+struct Cut {
+    Vec2 canvas{};
+    Vec2 offset{};
+};
+
+Cut readCut(std::string_view bytes, std::string_view name, Vec2 size) {
+    const auto signedNumber = [](std::string_view field) {
+        return static_cast<float>(static_cast<std::int32_t>(static_cast<std::uint32_t>(bigEndian(field))));
+    };
+    Cut cut;
+    bool hasCanvas = false, hasOffset = false;
+    constexpr std::size_t chunkFraming = 12, inPixels = 9;
+    for (std::size_t at = pngStart.size(); at + chunkFraming <= bytes.size();) {
+        const std::size_t length = bigEndian(bytes.substr(at, 4));
+        const auto type = bytes.substr(at + 4, 4);
+        const auto data = bytes.substr(at + 8, std::min(length, bytes.size() - at - 8));
+        if (type == "IDAT" || data.size() < length)
+            break;
+        const bool givenInPixels = length == inPixels && data[8] == 0;
+        if (type == "vpAg" && givenInPixels) {
+            cut.canvas = {signedNumber(data.substr(0, 4)), signedNumber(data.substr(4, 4))};
+            hasCanvas = true;
+        } else if (type == "oFFs" && givenInPixels) {
+            cut.offset = {signedNumber(data.substr(0, 4)), signedNumber(data.substr(4, 4))};
+            hasOffset = true;
+        }
+        at += chunkFraming + length;
+    }
+    if (!hasCanvas || !hasOffset)
+        return {};
+    if (cut.offset.x < 0 || cut.offset.y < 0 || cut.offset.x + size.x > cut.canvas.x ||
+        cut.offset.y + size.y > cut.canvas.y)
+        fail("image {}: a cut that does not lie on its canvas", name);
+    return cut;
+}
+
 } // namespace
 
 Image Image::decode(std::string_view bytes, std::string_view name, int longest) {
@@ -71,9 +109,13 @@ Image Image::decode(std::string_view bytes, std::string_view name, int longest) 
     // Rows of four-byte pixels have no padding.
     const auto* first = static_cast<const Color*>(surface->pixels);
     Image image{surface->w, surface->h, {first, first + surface->w * surface->h}};
-    if (isPng)
+    if (isPng) {
         for (Color& pixel : image.pixels)
             pixel = premultiplied(pixel);
+        const auto [canvas, offset] = readCut(bytes, name, {image.width, image.height});
+        image.canvas = canvas;
+        image.offset = offset;
+    }
     return image;
 }
 

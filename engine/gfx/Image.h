@@ -17,6 +17,10 @@ struct Image {
     int width = 0;
     int height = 0;
     std::vector<Color> pixels;
+    /// A picture that was cut out of a larger one, which was transparent around it, keeps that one's size and its own
+    /// place on it, from the top left corner. One that was not cut has a zero canvas.
+    Vec2 canvas{};
+    Vec2 offset{};
 
     /// Neither side of a picture is longer than this.
     static constexpr int longestSide = 8192;

@@ -115,7 +115,8 @@ void Renderer::add(const SpriteFrame& frame, const Rect& rect, const Transform& 
     if (color.a == 0 || !bounds.overlaps({{}, _designSize}) || (_clip && !bounds.overlaps(*_clip)))
         return;
 
-    const auto& [texture, texels] = frame;
+    const auto& texture = frame.texture;
+    const Rect& texels = frame.rect;
     const bool blended = program || color.a < 255 || (texture && !texture->isOpaque());
     if (!blended && isUpright(transform) && covers(bounds, _designSize) && (!_clip || covers(*_clip, _designSize))) {
         discardCollected();

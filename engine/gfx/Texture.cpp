@@ -29,6 +29,8 @@ void Texture::update(const Image& image) {
     else
         gl().TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     _size = size;
+    _canvas = image.canvas;
+    _offset = image.offset;
     _opaque = std::all_of(pixels, pixels + image.pixels.size(), [](Color pixel) { return pixel.a == 255; });
 }
 
@@ -44,7 +46,15 @@ void Texture::bind(bool onPixels) const {
 
 SpriteFrame SpriteFrame::whole(std::shared_ptr<Texture> texture) {
     const Rect rect{{}, texture->size()};
-    return {std::move(texture), rect};
+    const Vec2 canvas = texture->canvas(), offset = texture->offset();
+    return {std::move(texture), rect, canvas, offset};
+}
+
+Rect SpriteFrame::placeIn(Vec2 area) const {
+    if (canvas == Vec2())
+        return {{}, area};
+    const Vec2 scale = area / canvas;
+    return {Vec2(offset.x, canvas.y - offset.y - rect.size.y) * scale, rect.size * scale};
 }
 
 SpriteFrame SpriteFrame::part(std::shared_ptr<Texture> texture, const Rect& rect) {

@@ -27,6 +27,9 @@ public:
     void update(const Image& image);
     /// In pixels.
     [[nodiscard]] Vec2 size() const { return _size; }
+    /// Those of the picture that it was cut from, if it was.
+    [[nodiscard]] Vec2 canvas() const { return _canvas; }
+    [[nodiscard]] Vec2 offset() const { return _offset; }
     [[nodiscard]] bool isOpaque() const { return _opaque; }
     /// What the picture takes on the graphics card.
     [[nodiscard]] std::size_t bytes() const;
@@ -38,14 +41,25 @@ public:
 private:
     unsigned _id = 0;
     Vec2 _size{};
+    Vec2 _canvas{};
+    Vec2 _offset{};
     bool _opaque = false;
     bool _smooth = true;
 };
 
-/// A rectangle of a texture, in pixels from its top left corner.
+/// A rectangle of a texture, in pixels from its top left corner. A frame that was cut out of a larger picture stands
+/// for all of it, and shows its rectangle where it lay.
 struct SpriteFrame {
     std::shared_ptr<Texture> texture;
     Rect rect;
+    /// Zero where the rectangle is the whole picture.
+    Vec2 canvas{};
+    /// The rectangle's place on the canvas, from its top left corner.
+    Vec2 offset{};
+
+    [[nodiscard]] Vec2 wholeSize() const { return canvas == Vec2() ? rect.size : canvas; }
+    /// What the rectangle covers of an area, y up, that shows the whole picture.
+    [[nodiscard]] Rect placeIn(Vec2 area) const;
 
     [[nodiscard]] static SpriteFrame whole(std::shared_ptr<Texture> texture);
     /// A rectangle that leaves the texture is an Error.

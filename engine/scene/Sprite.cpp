@@ -22,12 +22,12 @@ Sprite::Sprite(SpriteFrame frame) {
 
 void Sprite::setFrame(SpriteFrame frame) {
     _frame = std::move(frame);
-    setSize(_frame.rect.size);
+    setSize(_frame.wholeSize());
 }
 
 void Sprite::draw(Renderer& renderer, const Transform& toWorld, Color tint) {
     if (_frame.texture)
-        renderer.draw(_frame, {{}, size()}, toWorld, tint, _program.get());
+        renderer.draw(_frame, _frame.placeIn(size()), toWorld, tint, _program.get());
 }
 
 Action animate(std::vector<SpriteFrame> frames, Duration perFrame) {

@@ -79,6 +79,17 @@ TEST_F(Sounds, ALoopedMp3JoinsWithoutAGap) {
     EXPECT_TRUE(std::ranges::search_n(heard, gap, true, {}, isQuiet).empty());
 }
 
+TEST_F(Sounds, TwoVoicesThatAskForATuneWhileItDecodesBothPlayIt) {
+    useFixtures("audio");
+    const auto output = record();
+    const auto first = audio().play("tone.mp3", Playback::Looped);
+    audio().play("tone.mp3", Playback::Looped);
+    audio().stop(first);
+    finishDecoding();
+    waitUntil([&] { return std::ranges::any_of(readFile(output), [](char byte) { return byte != 0; }); });
+    EXPECT_THAT(audio().playing(), ElementsAre(Field(&Audio::Playing::path, "tone.mp3")));
+}
+
 TEST_F(Sounds, ABadFileOrAMissingDeviceIsOnlySilence) {
     writeFile("res/noise.mp3", "not a sound");
     for (const auto* path : {"noise.mp3", "nothing.mp3"})

@@ -56,11 +56,34 @@ TEST_F(Textures, ABadImageIsAnErrorThatNamesIt) {
          {std::pair<std::string, support::Flaw>{"quarters.png", {"PNG", "GIF", "neither PNG nor JPEG"}},
           {"quarters.png", {"IDAT", "IDAT?", ""}},
           {"quarters.png", {"IHDR\0\0"sv, "IHDR\0\1"sv, "larger than"}},
+          {"cut.png", {"vpAg\0\0\0\x0A"sv, "vpAg\0\0\0\x09"sv, "a cut that does not lie on its canvas"}},
           {"grey.jpg", {"\0\3\0\5"sv, "\xF0\3\xF0\5", "larger than"}},
           {"grey.jpg", {"\0\3\0\5"sv, "\0\0\0\0"sv, ""}}}) {
         writeFile("bad", flaw.in(files().read(name)));
         EXPECT_ERROR(textures().load("bad"), fmt::format("image bad: {}", flaw.complaint));
     }
+}
+
+TEST_F(Textures, ACutPictureStandsForItsCanvasAndShowsWhereItLay) {
+    const Image cut = decoded("cut.png");
+    EXPECT_EQ(Vec2(cut.width, cut.height), Vec2(4, 4));
+    EXPECT_EQ(cut.canvas, Vec2(10, 6));
+    EXPECT_EQ(cut.offset, Vec2(6, 0));
+    EXPECT_EQ(decoded("quarters.png").canvas, Vec2());
+
+    // Red fills the canvas's pixels 7 and 8 across and 1 and 2 down.
+    const auto sprite = scene->add(make<Sprite>("cut.png"));
+    sprite->setAnchor({0, 0});
+    sprite->frame().texture->setSmooth(false);
+    sprite->setScale(10);
+    EXPECT_EQ(sprite->size(), Vec2(10, 6));
+    for (const auto& [point, expected] : {std::pair{Vec2(75, 35), red},
+                                          {Vec2(85, 45), red},
+                                          {Vec2(65, 35), black},
+                                          {Vec2(75, 55), black},
+                                          {Vec2(75, 25), black},
+                                          {Vec2(95, 35), black}})
+        EXPECT_EQ(pixel(point), expected) << point.x << ", " << point.y;
 }
 
 TEST_F(Textures, ABackgroundLoadAlwaysAnswersLaterAndSharesTheCache) {
