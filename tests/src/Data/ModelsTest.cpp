@@ -192,15 +192,15 @@ TEST_F(Models, TheRankingOpensWithTheNewestOfEachList) {
 
     layoutManager->config->interfaceInfo.emplace("LayoutRanking", LayoutRecord{layoutClass<LayoutRanking>});
     ask(Ranking::getRankingData, "/qorv/ranking", R"({"rankTop": [2, 1]})");
-    const auto& lists = static_cast<LayoutRanking&>(*layoutManager->getObj("LayoutRanking")).lists;
-    EXPECT_EQ(lists.rankList, Json::array({2, 1}));
-    EXPECT_EQ(lists.myRank, (Json{{"place", 9}}));
+    const auto lists = [] { return static_cast<LayoutRanking&>(*layoutManager->getObj("LayoutRanking")).lists; };
+    EXPECT_EQ(lists().rankList, Json::array({2, 1}));
+    EXPECT_EQ(lists().myRank, (Json{{"place", 9}}));
 
-    // Their shapes are the server's business.
+    // Their shapes are the server's business. Going back drops the layout, and the reply opens another.
     layoutManager->back();
     ask(Ranking::getRankingData, "/qorv/ranking", R"({"rankTop": "top", "rank": 5})");
-    EXPECT_EQ(lists.rankList, "top");
-    EXPECT_EQ(lists.myRank, 5);
+    EXPECT_EQ(lists().rankList, "top");
+    EXPECT_EQ(lists().myRank, 5);
 }
 
 TEST_F(Models, APartOfTheWrongShapeChangesNothing) {
