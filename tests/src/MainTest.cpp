@@ -126,7 +126,7 @@ TEST_F(StartUp, AfterAStartThatABrokenPackageFailedTheNextRunsOnThePackagedFiles
         launchGame();
         std::vector<std::string> errors;
         waitUntil([&] { return std::ranges::move(takeErrors(), back_inserter(errors)), !errors.empty(); }, 5s);
-        EXPECT_THAT(errors, Contains(HasSubstr(fs::path(file).filename().string())));
+        EXPECT_THAT(errors, Contains(HasSubstr(textOf(pathOf(file).filename()))));
         EXPECT_FALSE(sceneManager.find() && sceneManager->hasOpenedAScene());
 
         launchGame();

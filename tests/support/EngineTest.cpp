@@ -139,7 +139,7 @@ std::string EngineTest::writeFile(const std::string& path, std::string_view byte
     fs::create_directories(file.parent_path());
     EXPECT_FALSE(replaceFile(file, bytes));
     files().forgetResolvedPaths();
-    return file.string();
+    return textOf(file);
 }
 
 void EngineTest::useFixtures(const std::string& folder) {

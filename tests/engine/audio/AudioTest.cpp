@@ -80,6 +80,9 @@ TEST_F(Sounds, ALoopedMp3JoinsWithoutAGap) {
 }
 
 TEST_F(Sounds, TwoVoicesThatAskForATuneWhileItDecodesBothPlayIt) {
+#ifdef _WIN32
+    GTEST_SKIP() << "on Windows SDL's recording device keeps its file to itself until it closes";
+#endif
     useFixtures("audio");
     const auto output = record();
     const auto first = audio().play("tone.mp3", Playback::Looped);

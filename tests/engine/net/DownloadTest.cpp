@@ -180,7 +180,7 @@ TEST_F(Downloads, AnImageIsHandedOverDecodedOnlyIfItDecodesWithinItsSize) {
 TEST_F(Downloads, UnpackingAnswersWithACode) {
     const auto unpack = [&] {
         return get<Code>(
-            answer<Code>([&](auto done) { Download::uncompress(target, dataDir.string(), *owner, done, {"res"}); }));
+            answer<Code>([&](auto done) { Download::uncompress(target, textOf(dataDir), *owner, done, {"res"}); }));
     };
     EXPECT_EQ(unpack(), Code::BadArchive);
     writeFile(target, support::zipArchive({{"res/new.txt", "new"}}));
