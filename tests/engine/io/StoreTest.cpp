@@ -110,6 +110,10 @@ TEST_F(Settings, AFailedFlushLeavesTheEarlierFileAndTheNextOneCatchesUp) {
 }
 
 TEST_F(Settings, AFileThatAnotherWriterReplacesIsReadWhole) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows cannot open a file while another program renames over it; there the data folder's lock "
+                    "alone keeps a second writer away";
+#endif
     // Settings of two sizes take turns, each written beside the file and renamed over it.
     const std::string small = R"({"grade": 1})", large = R"({"grade": 2, "name": ")" + std::string(5000, 'x') + "\"}";
     writeFile("settings.json", small);
