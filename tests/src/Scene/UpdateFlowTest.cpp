@@ -101,8 +101,10 @@ TEST_F(Updating, TwoPackagesChangeTheBattleUntilARepairOrANewBuild) {
 TEST_F(Updating, ARepairInTheMiddleOfPlacingAPackageLeavesTheFoldersEmpty) {
     // Placing thousands of files takes a while, and on Windows no install check removes what is left over.
     setup.platform = Platform::Windows;
+    // Wine writes each staged file through to the disk slowly, so there fewer take as long.
+    const int files = engine::underWine() ? 1000 : 4000;
     std::vector<support::ZipEntry> entries;
-    for (int file = 0; file < 4000; ++file)
+    for (int file = 0; file < files; ++file)
         entries.push_back({fmt::format("res/{}", file), "!"});
     publish({zipArchive(entries)});
     enter();
