@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/io/Files.h"
+#include "engine/io/System.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -14,7 +15,6 @@
 #endif
 
 #include <string_view>
-#include <system_error>
 
 namespace host {
 
@@ -52,10 +52,6 @@ void closeFile(std::intptr_t handle) {
     CloseHandle(reinterpret_cast<HANDLE>(handle));
 }
 
-std::error_code lastError() {
-    return {static_cast<int>(GetLastError()), std::system_category()};
-}
-
 #else
 
 Lock openLocked(const std::filesystem::path& path, std::intptr_t& handle) {
@@ -79,10 +75,6 @@ void closeFile(std::intptr_t handle) {
     close(static_cast<int>(handle));
 }
 
-std::error_code lastError() {
-    return {errno, std::generic_category()};
-}
-
 #endif
 
 } // namespace
@@ -91,7 +83,7 @@ DataDirLock::DataDirLock(const std::filesystem::path& mark) {
     const auto lock = openLocked(mark, _handle);
     if (lock == Lock::Taken && explainOnce(_handle))
         return;
-    const auto reason = lastError().message();
+    const auto reason = engine::lastSystemError().message();
     if (_handle != none)
         closeFile(_handle);
     const auto folder = engine::textOf(mark.parent_path());

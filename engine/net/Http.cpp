@@ -18,6 +18,12 @@ namespace {
 
 constexpr std::chrono::seconds connectTimeout = 15s;
 constexpr std::chrono::seconds stallTimeout = 30s;
+#ifdef _WIN32
+/// Windows keeps the certificates that it trusts in a store of its own rather than in files.
+constexpr long sslOptions = CURLSSLOPT_NATIVE_CA;
+#else
+constexpr long sslOptions = 0;
+#endif
 constexpr long mostRedirects = 8;
 /// How soon a request is abandoned after its owner has gone.
 constexpr std::chrono::milliseconds ownerCheck = 50ms;
@@ -53,10 +59,7 @@ public:
         set(CURLOPT_TIMEOUT_MS, static_cast<long>(_request.timeout.value_or(0ms).count()));
         set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_request.sizeLimit));
         set(CURLOPT_NOSIGNAL, 1L);
-#ifdef _WIN32
-        // Windows keeps the certificates that it trusts in a store of its own rather than in files.
-        set(CURLOPT_SSL_OPTIONS, static_cast<long>(CURLSSLOPT_NATIVE_CA));
-#endif
+        set(CURLOPT_SSL_OPTIONS, sslOptions);
         set(CURLOPT_QUICK_EXIT, 1L); // An abandoned request does not wait for its name lookup.
         set(CURLOPT_WRITEFUNCTION, &Transfer::onData);
         set(CURLOPT_WRITEDATA, this);
@@ -77,16 +80,10 @@ public:
         curl_multi_add_handle(_multi, handle());
     }
     Transfer(const Transfer&) = delete;
-    ~Transfer() {
-        curl_multi_remove_handle(_multi, handle());
-    }
+    ~Transfer() { curl_multi_remove_handle(_multi, handle()); }
 
-    [[nodiscard]] CURL* handle() const {
-        return _handle.get();
-    }
-    [[nodiscard]] std::int64_t received() const {
-        return _received;
-    }
+    [[nodiscard]] CURL* handle() const { return _handle.get(); }
+    [[nodiscard]] std::int64_t received() const { return _received; }
 
     [[nodiscard]] std::int64_t expected() const {
         curl_off_t length = 0;
@@ -109,9 +106,7 @@ private:
         return static_cast<Transfer*>(transfer)->take({data, size}) ? size : CURL_WRITEFUNC_ERROR;
     }
 
-    void set(CURLoption option, auto value) {
-        curl_easy_setopt(handle(), option, value);
-    }
+    void set(CURLoption option, auto value) { curl_easy_setopt(handle(), option, value); }
 
     [[nodiscard]] int status() const {
         long status = 0;
@@ -119,9 +114,7 @@ private:
         return static_cast<int>(status);
     }
 
-    [[nodiscard]] bool isSaving() const {
-        return _file && status() == HttpResponse::ok;
-    }
+    [[nodiscard]] bool isSaving() const { return _file && status() == HttpResponse::ok; }
 
     [[nodiscard]] bool take(std::string_view bytes) {
         const bool saving = isSaving();
