@@ -107,12 +107,12 @@ TEST_F(CommandLine, TheGamesOwnFoldersKeepWorkingNewEmptyOrMadeBeforeTheMark) {
 }
 
 TEST_F(CommandLine, ASecondGameOnTheSameFolderIsRefusedWhileTheFirstRuns) {
-    const Words options{"--data-dir", dataDir / "shared"};
+    const Words options{"--data-dir", dataDir / "busy"};
     auto first = start(options);
     ASSERT_TRUE(prints(first, battleIsOpen));
-    const auto settings = readFile(dataDir / "shared/settings.json");
+    const auto settings = readFile(dataDir / "busy/settings.json");
     expectRefusal("another game is running", options);
-    EXPECT_EQ(readFile(dataDir / "shared/settings.json"), settings);
+    EXPECT_EQ(readFile(dataDir / "busy/settings.json"), settings);
     EXPECT_FALSE(first.status());
 
     first.send(SIGKILL);
