@@ -36,19 +36,25 @@ using Jobs = std::list<std::unique_ptr<Job>>;
 
 } // namespace
 
+/// The workers wait on plain condition variables and end when the queue closes. Stop tokens are kept out of it: where
+/// the standard library has no futex, as with MinGW's, a stop callback's end waits on a semaphore whose wake-up can be
+/// lost, and a worker then never ends.
 struct MainQueue::State {
     std::mutex mutex;
-    std::condition_variable_any wake;
-    std::condition_variable_any settled;
+    std::condition_variable wake;
+    std::condition_variable settled;
     Jobs waiting;
     Jobs finished;
     std::size_t working = 0;
     bool closed = false;
-    std::vector<std::jthread> workers;
+    std::vector<std::thread> workers;
 
-    void serve(const std::stop_token& stop) {
+    void serve() {
         std::unique_lock lock(mutex);
-        while (wake.wait(lock, stop, [this] { return !waiting.empty() && !closed; })) {
+        for (;;) {
+            wake.wait(lock, [this] { return closed || !waiting.empty(); });
+            if (closed)
+                break;
             auto job = std::move(waiting.front());
             waiting.pop_front();
             ++working;
@@ -59,6 +65,7 @@ struct MainQueue::State {
             finished.push_back(std::move(job));
             settled.notify_all();
         }
+        lock.unlock();
         // A decoder that failed has left its message with this thread, and SDL only tidies up after its own threads.
         SDL_TLSCleanup();
     }
@@ -88,7 +95,7 @@ void MainQueue::inBackground(Owner owner, std::function<Completion()> work) {
         return;
     state.waiting.push_back(std::make_unique<Job>(std::move(owner), std::move(work)));
     if (state.workers.size() < std::min(state.waiting.size() + state.working, mostWorkers))
-        state.workers.emplace_back([&state](const std::stop_token& stop) { state.serve(stop); });
+        state.workers.emplace_back([&state] { state.serve(); });
     state.wake.notify_one();
 }
 
@@ -110,11 +117,16 @@ void MainQueue::drain() {
 }
 
 void MainQueue::close() {
+    std::vector<std::thread> workers;
     {
         const std::scoped_lock lock(_state->mutex);
         _state->closed = true;
+        workers = std::exchange(_state->workers, {});
     }
-    _state->workers.clear();
+    _state->wake.notify_all();
+    _state->settled.notify_all();
+    for (auto& worker : workers)
+        worker.join();
     _state->take(_state->waiting);
     _state->take(_state->finished);
 }

@@ -41,8 +41,6 @@ TEST_F(Sounds, AnEffectEndsByItselfAndALoopWhenItIsStopped) {
 }
 
 TEST_F(Sounds, ALoopThatIsDroppedWhileItDecodesNeverStarts) {
-    if (underWine())
-        GTEST_SKIP() << "under Wine 8 this test hangs, for a reason not yet found";
     audio().stop(audio().play("sound/test.mp3", Playback::Looped));
     audio().play("sound/bg1.mp3", Playback::Looped);
     audio().uncacheAll();

@@ -51,18 +51,17 @@ TEST_F(Background, ACompletionMayFailEndAnotherOwnerOrPostForTheNextFrame) {
 }
 
 TEST_F(Background, TheEnginesEndWaitsForTheWorkInHandAndCompletesNothing) {
-    if (underWine())
-        GTEST_SKIP() << "under Wine 8 this test sometimes hangs, for a reason not yet found";
     std::atomic<int> begun = 0, ended = 0;
     for (int job = 0; job < 50; ++job)
         mainQueue().inBackground(owner, [&]() -> MainQueue::Completion {
             ++begun;
-            begun.notify_one();
             std::this_thread::yield();
             ++ended;
             return [&] { calls += "too late"; };
         });
-    begun.wait(0);
+    // Spun rather than waited on: where the standard library has no futex, a notification can be lost.
+    while (begun == 0)
+        std::this_thread::yield();
     stop();
 
     EXPECT_EQ(begun, ended);
