@@ -11,6 +11,7 @@
 #include "engine/gfx/Renderer.h"
 #include "engine/io/Files.h"
 #include "engine/io/Store.h"
+#include "engine/io/System.h"
 #include "engine/net/Http.h"
 #include "engine/net/WebSocket.h"
 #include "engine/runtime/Globals.h"
@@ -107,10 +108,7 @@ void printLine(std::string_view line) {
         current->setup.console(line);
         return;
     }
-    // A console that has gone away is no reason to stop the game.
-    const auto text = fmt::format("{}\n", line);
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    std::fflush(stdout);
+    writeText(stdout, fmt::format("{}\n", line));
 }
 
 std::chrono::sys_seconds wallClock() {

@@ -16,6 +16,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace host {
 
@@ -78,7 +79,7 @@ void prepareProcess() {
 }
 
 void reportFailure(std::string_view message) {
-    std::fprintf(stderr, "brenvale: %.*s\n", static_cast<int>(message.size()), message.data());
+    engine::writeText(stderr, "brenvale: " + std::string(message) + "\n");
     if (!hasConsole())
         MessageBoxW(nullptr, wide(message).c_str(), L"Brenvale", MB_OK | MB_ICONERROR);
 }
@@ -103,7 +104,7 @@ void prepareProcess() {
 }
 
 void reportFailure(std::string_view message) {
-    std::fprintf(stderr, "brenvale: %.*s\n", static_cast<int>(message.size()), message.data());
+    engine::writeText(stderr, "brenvale: " + std::string(message) + "\n");
 }
 
 #endif

@@ -11,6 +11,7 @@
 #endif
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -84,6 +85,23 @@ std::error_code moveOver(const fs::path& from, const fs::path& to) {
     return {};
 }
 
+void writeText(std::FILE* output, std::string_view text) {
+    std::fflush(output);
+    // The C library hands a console its bytes one by one in the console's own code page, which garbles UTF-8.
+    const auto console = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(output)));
+    if (DWORD mode = 0; text.size() < INT_MAX && GetConsoleMode(console, &mode)) {
+        const int size = static_cast<int>(text.size());
+        std::wstring wide(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0)),
+                          L'\0');
+        MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), static_cast<int>(wide.size()));
+        DWORD written = 0;
+        WriteConsoleW(console, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
+        return;
+    }
+    std::fwrite(text.data(), 1, text.size(), output);
+    std::fflush(output);
+}
+
 std::error_code lastSystemError() {
     // The C library's calls set errno alone.
     if (const auto code = GetLastError())
@@ -124,6 +142,11 @@ std::error_code moveOver(const fs::path& from, const fs::path& to) {
     std::error_code error;
     fs::rename(from, to, error);
     return error;
+}
+
+void writeText(std::FILE* output, std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), output);
+    std::fflush(output);
 }
 
 std::error_code lastSystemError() {

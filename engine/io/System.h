@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <system_error>
 
 namespace engine {
@@ -26,6 +27,10 @@ struct FreshFile {
 
 /// Renames a file over another. It is done when it returns; a target that another program holds open stays whole.
 [[nodiscard]] std::error_code moveOver(const std::filesystem::path& from, const std::filesystem::path& to);
+
+/// Writes UTF-8 text to an output at once. A console shows its characters whatever its code page is; an output that
+/// has gone away is no error.
+void writeText(std::FILE* output, std::string_view text);
 
 /// The system's error of the last call that failed.
 [[nodiscard]] std::error_code lastSystemError();
