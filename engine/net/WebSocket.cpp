@@ -112,9 +112,11 @@ public:
     [[nodiscard]] bool uses(const lws* socket) const { return socket == _socket; }
     [[nodiscard]] bool isOver() const { return _state == State::Over; }
 
+    [[nodiscard]] bool isClosing() const { return _state != State::New && !isOver() && _channel->closing; }
+
     /// Acts on what the main thread has asked for, or taken, since the last call.
-    void attend(lws_context* context) {
-        if (_state == State::New)
+    void attend(lws_context* context, bool mayConnect) {
+        if (_state == State::New && mayConnect)
             connect(context);
         if (_state == State::Open && _isHeldBack && !_channel->isFull()) {
             _isHeldBack = false;
@@ -300,20 +302,25 @@ private:
             _context = std::move(context);
         }
         while (!_stopping) {
-            if (std::exchange(_woken, false))
+            const bool oneEnded =
+                _connections.remove_if([](const Connection& connection) { return connection.isOver(); }) > 0;
+            if (std::exchange(_woken, false) || oneEnded)
                 attendToAll();
-            _connections.remove_if([](const Connection& connection) { return connection.isOver(); });
             lws_service(_context.get(), 0);
         }
     }
 
+    /// A new connection is made only once none is on its way out. When the library drops a socket that is not the
+    /// last of its table on Windows, it moves the last one into its place but leaves that socket's event behind, where
+    /// nobody waits for it: a connection that was still being made then never learns that it is made.
     void attendToAll() {
         {
             const std::scoped_lock lock(_mutex);
             _connections.splice(_connections.end(), _waiting);
         }
+        const bool oneCloses = std::ranges::any_of(_connections, &Connection::isClosing);
         for (auto& connection : _connections)
-            connection.attend(_context.get());
+            connection.attend(_context.get(), !oneCloses);
     }
 
     MainQueue& _queue = mainQueue();

@@ -115,8 +115,6 @@ TEST_F(Messages, ABadMessageIsLoggedAndTheConnectionStaysOpen) {
 }
 
 TEST_F(Messages, ThereIsOneConnectionAtMostUntilEitherSideClosesIt) {
-    if (underWine())
-        GTEST_SKIP() << "under Wine 8 a second connection right after the first is refused as \"Unable to connect\"";
     connect();
     connect();
     waitToPrint("网络连接关闭");
