@@ -100,6 +100,8 @@ private:
 namespace {
 
 constexpr unsigned connectSeconds = 15;
+/// For a connection on its way out to send what it still has. The next connection waits for it.
+constexpr int closeSeconds = 15;
 constexpr unsigned mostDescriptors = 64;
 constexpr lws_retry_bo_t noHeartbeat{};
 
@@ -122,6 +124,8 @@ public:
             _isHeldBack = false;
             lws_rx_flow_control(_socket, 1);
         }
+        if (_state == State::Open && _channel->closing && !std::exchange(_isCloseTimed, true))
+            lws_set_timeout(_socket, PENDING_TIMEOUT_USER_OK, closeSeconds);
         if (_state == State::Open)
             lws_callback_on_writable(_socket);
         else if (_state == State::Connecting && _channel->closing)
@@ -139,7 +143,11 @@ public:
         case LWS_CALLBACK_CLIENT_RECEIVE: receive({data, size}); break;
         case LWS_CALLBACK_CLIENT_WRITEABLE: return write();
         case LWS_CALLBACK_CLIENT_CONNECTION_ERROR: giveUp(data ? data : "No connection"); break;
-        case LWS_CALLBACK_WSI_DESTROY: end(); break;
+        case LWS_CALLBACK_WSI_DESTROY:
+            // A connection may be waiting for this one to go.
+            lws_cancel_service(lws_get_context(_socket));
+            end();
+            break;
         default: break;
         }
         return true;
@@ -240,6 +248,7 @@ private:
     bool _tooLong = false;
     /// Reads nothing until the main thread has taken some of what waits.
     bool _isHeldBack = false;
+    bool _isCloseTimed = false;
 };
 
 } // namespace
@@ -302,10 +311,9 @@ private:
             _context = std::move(context);
         }
         while (!_stopping) {
-            const bool oneEnded =
-                _connections.remove_if([](const Connection& connection) { return connection.isOver(); }) > 0;
-            if (std::exchange(_woken, false) || oneEnded)
+            if (std::exchange(_woken, false))
                 attendToAll();
+            _connections.remove_if([](const Connection& connection) { return connection.isOver(); });
             lws_service(_context.get(), 0);
         }
     }

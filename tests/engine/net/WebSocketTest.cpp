@@ -117,6 +117,19 @@ TEST_F(Socket, AConnectionThatCannotBeMadeFailsAndCloses) {
     EXPECT_THAT(untrusted.requests(), testing::IsEmpty());
 }
 
+TEST_F(Socket, AConnectionThatCannotSendItsLastMessagesStillGivesWayToTheNext) {
+    connect(server.url());
+    waitToHear("opened");
+    socket->sendText(std::string(64 << 20, 'x'));
+    WebSocketServer next;
+    connect(next.url());
+    waitUntil([&] {
+        next.pump();
+        return heard.size() == 2;
+    });
+    EXPECT_THAT(heard, ElementsAre("closed", "opened"));
+}
+
 TEST_F(Socket, ClosingDoesNotWaitForAServerThatNeverAnswers) {
     connect(server.url());
     socket.reset();
