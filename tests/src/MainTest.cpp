@@ -156,7 +156,7 @@ TEST_F(StartUp, AStartRemovesWhatAKilledRunLeftBeforeItReadsAnything) {
     for (int file = 0; file < 100; ++file)
         entries.push_back({fmt::format("res/filler/{}", file), "x"});
     entries.push_back({"src/Config/level.lua", "return {"});
-    const auto archive = writeFile("Download/1.3.zip", support::zipArchive(entries));
+    const auto archive = pathOf(writeFile("Download/1.3.zip", support::zipArchive(entries)));
     const auto isHalfPlaced = [&] {
         return readFile(dataDir / "res/tip.txt") == "new" && !fs::exists(dataDir / "src/Config/level.lua");
     };

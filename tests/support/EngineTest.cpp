@@ -19,8 +19,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+/// Its name holds Chinese characters, so that every test proves the game's paths beyond ASCII.
 fs::path freshFolder() {
-    auto folder = createFreshFolder(fs::temp_directory_path() / "brenvale-test-XXXXXX");
+    auto folder = createFreshFolder(fs::temp_directory_path() / pathOf("brenvale-测试-XXXXXX"));
     if (!folder)
         fail("cannot make a data folder");
     return *folder;
@@ -60,7 +61,7 @@ EngineTest::EngineTest() : dataDir(freshFolder()) {
     setVariable("SDL_AUDIODRIVER", "dummy");
     // Tests run side by side, so each draws on its own thread alone.
     setVariable("LP_NUM_THREADS", "0");
-    setup.packageRoot = PACKAGE_DIR;
+    setup.packageRoot = pathOf(PACKAGE_DIR);
     setup.writableRoot = dataDir;
     setup.wallClock = [this] { return now; };
     setup.console = [this](std::string_view line) { console.emplace_back(line); };
@@ -135,7 +136,7 @@ Color EngineTest::pixel(Vec2 point) {
 }
 
 std::string EngineTest::writeFile(const std::string& path, std::string_view bytes) {
-    const auto file = dataDir / path;
+    const auto file = dataDir / pathOf(path);
     fs::create_directories(file.parent_path());
     EXPECT_FALSE(replaceFile(file, bytes));
     files().forgetResolvedPaths();
@@ -143,7 +144,7 @@ std::string EngineTest::writeFile(const std::string& path, std::string_view byte
 }
 
 void EngineTest::useFixtures(const std::string& folder) {
-    fs::copy(fs::path(FIXTURES_DIR) / folder, dataDir / "res",
+    fs::copy(pathOf(FIXTURES_DIR) / pathOf(folder), dataDir / "res",
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     files().forgetResolvedPaths();
 }

@@ -15,7 +15,8 @@ using FileService = EngineTest;
 TEST_F(FileService, TheFirstSearchPathWinsOnceWhatWasFoundIsForgotten) {
     Files service(dataDir / "package", dataDir / "user");
     service.setSearchPaths({service.writablePath() + "res", "res/"});
-    EXPECT_THAT(service.searchPaths(), testing::ElementsAre(dataDir / "user/res/", dataDir / "package/res/"));
+    EXPECT_THAT(service.searchPaths(),
+                testing::ElementsAre(textOf(dataDir / "user/res/"), textOf(dataDir / "package/res/")));
 
     EXPECT_FALSE(service.exists("tip.txt"));
     const auto packaged = writeFile("package/res/tip.txt", "packaged");
@@ -36,7 +37,7 @@ TEST_F(FileService, WhatIsNoFileIsAnErrorThatNamesIt) {
     EXPECT_ERROR(files().read("sound"), "sound");
     const auto file = writeFile("gone.txt", "here");
     ASSERT_TRUE(files().exists("gone.txt"));
-    fs::remove(file);
+    fs::remove(pathOf(file));
     EXPECT_ERROR(files().read("gone.txt"), "gone.txt");
 }
 
@@ -50,7 +51,7 @@ TEST_F(FileService, RemovingAFolderSparesWhatItLinksToAndAnEmptyNameRemovesNothi
     EXPECT_TRUE(files().removeFolder("res"));
     EXPECT_FALSE(files().removeFolder(""));
     EXPECT_FALSE(fs::exists(dataDir / "res"));
-    EXPECT_TRUE(fs::exists(kept));
+    EXPECT_TRUE(fs::exists(pathOf(kept)));
 }
 
 TEST_F(FileService, WritingKeepsEveryByteAndTellsOfFailure) {

@@ -25,7 +25,7 @@ protected:
     }
 
     void unpack(std::string_view archive, bool cancelled = false) {
-        unzip(writeFile("package.zip", archive), world / "root/", [=] { return cancelled; });
+        unzip(pathOf(writeFile("package.zip", archive)), world / "root/", [=] { return cancelled; });
     }
 
     /// Every path in and beside the destination, with the contents of the files.
@@ -105,7 +105,7 @@ TEST_F(Zip, AKillWhileStagingOrPlacingIsTakenBackByTheNextRun) {
     std::vector<support::ZipEntry> entries{{"res/old.txt", "new"}};
     for (int file = 0; file < 100; ++file)
         entries.push_back({fmt::format("src/{}/{}.lua", file % 7, file), std::string(100, 'x')});
-    const auto archive = writeFile("package.zip", zipArchive(entries));
+    const auto archive = pathOf(writeFile("package.zip", zipArchive(entries)));
     const auto before = listing();
     const auto takeBack = [&] {
         fs::remove_all(world / "root/src");

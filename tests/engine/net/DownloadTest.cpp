@@ -49,7 +49,7 @@ protected:
 
     HttpServer server;
     std::optional<Lifetime> owner{std::in_place};
-    const std::string target = writeFile("Download/1.1.zip", "earlier");
+    const fs::path target = pathOf(writeFile("Download/1.1.zip", "earlier"));
     std::optional<Code> outcome;
     std::pair<std::int64_t, std::int64_t> progress;
 };
@@ -111,7 +111,7 @@ TEST_F(Downloads, AFileLongerThanItsLimitIsGivenUpAndNothingOfItIsKept) {
         server.serve("/file", {.body = body, .delivery = delivery});
         for (const auto& [limit, code] : limits) {
             SCOPED_TRACE(limit);
-            writeFile(target, "earlier");
+            writeFile(textOf(target), "earlier");
             progress = {};
             startFile(server.url("/file"), target, limit);
             EXPECT_EQ(finishFile(), code);
@@ -164,7 +164,7 @@ TEST_F(Downloads, AnImageIsHandedOverDecodedOnlyIfItDecodesWithinItsSize) {
     const auto picture = files().read("image/zjh.png");
     const auto [code, image] = fetch(picture);
     EXPECT_EQ(code, Code::Success);
-    EXPECT_TRUE(image.saveToFile(target));
+    EXPECT_TRUE(image.saveToFile(textOf(target)));
     EXPECT_EQ(readFile(target), picture);
     const auto decoded = Image::decode(picture, "zjh");
     EXPECT_EQ(std::tie(image.picture.width, image.picture.height, image.picture.pixels),
@@ -179,11 +179,11 @@ TEST_F(Downloads, AnImageIsHandedOverDecodedOnlyIfItDecodesWithinItsSize) {
 
 TEST_F(Downloads, UnpackingAnswersWithACode) {
     const auto unpack = [&] {
-        return get<Code>(
-            answer<Code>([&](auto done) { Download::uncompress(target, textOf(dataDir), *owner, done, {"res"}); }));
+        return get<Code>(answer<Code>(
+            [&](auto done) { Download::uncompress(textOf(target), textOf(dataDir), *owner, done, {"res"}); }));
     };
     EXPECT_EQ(unpack(), Code::BadArchive);
-    writeFile(target, support::zipArchive({{"res/new.txt", "new"}}));
+    writeFile(textOf(target), support::zipArchive({{"res/new.txt", "new"}}));
     EXPECT_EQ(unpack(), Code::Success);
     EXPECT_EQ(readFile(dataDir / "res/new.txt"), "new");
 }

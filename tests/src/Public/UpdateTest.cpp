@@ -203,7 +203,7 @@ TEST_F(UpdateService, TheOlderInstallCheckKeepsItsOwnVersionKey) {
     const auto content = writeFile("res/downloaded", "");
     store().setString(setting::versionFlag, "an earlier build");
     DeleteDoc::deleteFile();
-    EXPECT_FALSE(std::filesystem::exists(content));
+    EXPECT_FALSE(std::filesystem::exists(pathOf(content)));
     EXPECT_EQ(store().getString("current-version-code"), "1.0");
     EXPECT_EQ(Update::getLocalVersion(), "1.3");
     EXPECT_EQ(DeleteDoc::split("a..b.", "."), (std::vector<std::string>{"a", "", "b", ""}));

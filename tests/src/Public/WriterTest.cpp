@@ -46,7 +46,7 @@ struct Writer : EngineTest {
 
     std::string textOf(const Table& table) {
         EXPECT_TRUE(writeTableToFile(table, path));
-        return readFile(path);
+        return readFile(pathOf(path));
     }
 
     const std::string path = engine::textOf(dataDir / "saved.lua");
@@ -100,7 +100,7 @@ TEST_F(Writer, AFailureLeavesTheEarlierFileWhole) {
     EXPECT_ERROR(writeTableToFile({{HUGE_VAL, 1}}, path), "inf");
 
     EXPECT_FALSE(refusedWrite({{"long", std::string(1000, 'x')}}));
-    EXPECT_EQ(readFile(path), earlier);
+    EXPECT_EQ(readFile(pathOf(path)), earlier);
 
     const std::string nowhere = engine::textOf(dataDir / "none/saved.lua");
     EXPECT_EQ(writeTableToFile({}, nowhere).message, "写入失败, 不存在路径 savePath = " + nowhere);
