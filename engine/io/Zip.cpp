@@ -92,7 +92,7 @@ private:
 bool liesWithin(const Entry& entry, std::span<const std::string> folders) {
     const auto path = entry.path.lexically_normal();
     const auto depth = std::distance(path.begin(), path.end());
-    return std::ranges::find(folders, path.begin()->string()) != folders.end() &&
+    return std::ranges::find(folders, textOf(*path.begin())) != folders.end() &&
            (depth > 1 || !entry.path.has_filename());
 }
 

@@ -52,6 +52,22 @@ TEST_F(Zip, UnpacksOverWhatIsThere) {
                                   {"root/src/none", ""}}));
 }
 
+TEST_F(Zip, PlacesOnlyWhatLiesWithinTheNamedFolders) {
+    const std::vector<std::string> within{"res", "src"};
+    const auto unpackWithin = [&](const support::ZipEntry& last) {
+        const auto archive = writeFile("package.zip", zipArchive({{"res/"}, {"src/a.lua", "a"}, last}));
+        unzip(
+            pathOf(archive), world / "root/", [] { return false; }, within);
+    };
+    const auto before = listing();
+    for (const auto* outside : {"资源/说明.txt", "resources/a.txt", "res", "a.txt"}) {
+        EXPECT_ERROR(unpackWithin({outside, "x"}), fmt::format("{} lies outside res and src", outside));
+        EXPECT_EQ(listing(), before) << outside;
+    }
+    unpackWithin({"res/说明.txt", "说明"});
+    EXPECT_EQ(readFile(world / pathOf("root/res/说明.txt")), "说明");
+}
+
 #ifdef _WIN32
 constexpr bool platformHasDrives = true;
 #else
