@@ -207,6 +207,8 @@ TEST_F(Updating, EveryFailureCanBeRetriedAndDownloadsPauseEverLonger) {
 TEST_F(Updating, AVersionFileThatDoesNotComeWithinHalfAMinuteIsGivenUpAndAskedForAgain) {
     server.serve("/version.json", {.body = R"({"version": "1.0"})", .delivery = Delivery::Held});
     enter();
+    // Half a minute of game time passes in a moment, which a busy machine may not give the request to reach the server.
+    waitUntil([&] { return server.requestCount("/version.json") == 1; }, 0s);
     play(29s, 100ms);
     EXPECT_THAT(shownTexts(), AllOf(Contains("正在检测更新！"), Not(Contains("获取服务器版本错误!"))));
     play(1s, 100ms);
