@@ -101,6 +101,7 @@ void Engine::step(Duration elapsed) {
 void Engine::draw(const Rect& viewport) {
     renderer().setViewport(viewport);
     guarded([] { director().draw(renderer()); });
+    programs().releaseCompiler();
 }
 
 void printLine(std::string_view line) {

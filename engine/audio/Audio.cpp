@@ -112,9 +112,13 @@ public:
     }
 
     /// A tune that is being decoded already is not decoded a second time: the later voice waits for the same one.
+    /// Only the latest tune is kept for a voice that asks for it again, so the one before goes first, unless a voice
+    /// still plays it.
     void startLoop(AudioId id, const std::string& file) {
         if (file == _latestLoopFile)
             return start(id, _latestLoop);
+        _latestLoopFile.clear();
+        _latestLoop.reset();
         auto& waiting = _loopsBeingDecoded[file];
         waiting.push_back(id);
         if (waiting.size() > 1)

@@ -36,6 +36,7 @@ namespace engine {
     F(GetUniformLocation, GETUNIFORMLOCATION)                                                                          \
     F(LinkProgram, LINKPROGRAM)                                                                                        \
     F(ReadPixels, READPIXELS)                                                                                          \
+    F(ReleaseShaderCompiler, RELEASESHADERCOMPILER)                                                                    \
     F(Scissor, SCISSOR)                                                                                                \
     F(ShaderSource, SHADERSOURCE)                                                                                      \
     F(TexImage2D, TEXIMAGE2D)                                                                                          \

@@ -6,6 +6,7 @@
 #include <glm/mat4x4.hpp>
 
 #include <array>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -102,6 +103,12 @@ ProgramCache::ProgramCache()
 
 void ProgramCache::add(std::string_view name, std::shared_ptr<Program> program) {
     _named[std::string(name)] = std::move(program);
+    _compilerLoaded = true;
+}
+
+void ProgramCache::releaseCompiler() {
+    if (std::exchange(_compilerLoaded, false))
+        gl().ReleaseShaderCompiler();
 }
 
 std::shared_ptr<Program> ProgramCache::find(std::string_view name) const {

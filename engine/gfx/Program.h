@@ -46,6 +46,9 @@ public:
     ProgramCache();
 
     void add(std::string_view name, std::shared_ptr<Program> program);
+    /// Lets the driver free its shader compiler, which holds several megabytes while it is loaded, if a program has
+    /// been added since the last call. A program built later loads it again. Called once a frame.
+    void releaseCompiler();
     [[nodiscard]] std::shared_ptr<Program> find(std::string_view name) const;
     /// The built-in program of ordinary textured sprites.
     [[nodiscard]] const std::shared_ptr<Program>& sprite() const { return _sprite; }
@@ -59,6 +62,7 @@ private:
     std::shared_ptr<Program> _untinted;
     std::shared_ptr<Program> _flat;
     std::map<std::string, std::shared_ptr<Program>, std::less<>> _named;
+    bool _compilerLoaded = true;
 };
 
 [[nodiscard]] ProgramCache& programs();
