@@ -154,14 +154,14 @@ void benchmark(const fs::path& folder, const fs::path& dataDir) {
     row("draw calls in a frame, most", drawCalls, "", 80);
     row("allocations in all quiet frames", static_cast<double>(quietAllocations), "", 0);
     row("files opened in a game, first sounds and switches aside", filesOpened, "", 0);
-    row("process start to first frame, median", start, "ms", 2 * floorStart);
+    row("process start to first frame, median", start, "ms", 1.25 * floorStart);
     double stepsInAll = 0;
     for (int step = 0; step < StartSteps::count; ++step) {
         note(fmt::format("of which {}", StartSteps::names[step]), startSteps.times[step], "ms");
         stepsInAll += startSteps.times[step];
     }
     note("of which the rest: process, GL, shaders, first draw", start - stepsInAll, "ms");
-    row("peak memory", peak, "MiB", floor.memory + 100);
+    row("peak memory", peak, "MiB", floor.memory + 55);
     for (const auto& [folder, size] :
          std::span(holders.textureUsers).first(std::min<std::size_t>(3, holders.textureUsers.size())))
         note(fmt::format("textures at the peak, of {}", folder), size, "MiB");
