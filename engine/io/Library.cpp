@@ -29,4 +29,13 @@ void* findInLibrary(std::string_view library, const char* function) {
 }
 #endif
 
+void preloadLibraries(std::initializer_list<std::string_view> libraries, Owner owner) {
+    for (const auto library : libraries)
+        mainQueue().inBackground(owner, [library] {
+            // Any name will do: loading is what counts.
+            static_cast<void>(findInLibrary(library, ""));
+            return MainQueue::Completion();
+        });
+}
+
 } // namespace engine

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/core/MainQueue.h"
+
+#include <initializer_list>
 #include <string_view>
 
 namespace engine {
@@ -16,5 +19,9 @@ template <class Function>
 [[nodiscard]] Function* libraryFunction(std::string_view library, const char* function) {
     return reinterpret_cast<Function*>(findInLibrary(library, function));
 }
+
+/// Loads those libraries on a worker thread, so that their first use finds them ready. For a start, which will need
+/// them soon but has other work in hand first.
+void preloadLibraries(std::initializer_list<std::string_view> libraries, Owner owner);
 
 } // namespace engine
