@@ -48,7 +48,7 @@ Engine::Services& services() {
 }
 
 /// Loads the libraries behind the pictures, the texts and the message types, which a start soon needs, while the main
-/// thread builds the shader programs and reads the game's tables.
+/// thread reads the game's settings and tables.
 class LibraryPreload {
 public:
     LibraryPreload() { preloadLibraries({"image", "font", "protobuf"}, _lifetime); }

@@ -31,7 +31,7 @@ void* findInLibrary(std::string_view library, const char* function) {
 
 void preloadLibraries(std::initializer_list<std::string_view> libraries, Owner owner) {
     for (const auto library : libraries)
-        mainQueue().inBackground(owner, [library] {
+        mainQueue().inBackground(owner, [library = std::string(library)] {
             // Any name will do: loading is what counts.
             static_cast<void>(findInLibrary(library, ""));
             return MainQueue::Completion();

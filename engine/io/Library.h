@@ -8,11 +8,11 @@
 namespace engine {
 
 /// Finds a function of one of the package's own libraries, "lib/<library>.so" or "lib/<library>.dll", loading the
-/// library at the first call. Such a library stands between the engine and the third-party libraries that the first
-/// frame does not need, which then cost a start nothing: what it needs is loaded with it, and stays out of the scope in
-/// which the process looks up its names, so that it makes no later lookup slower either. The library is never looked
-/// for through the search paths, since no download may bring code, and it stays loaded. Null when the library or its
-/// function is missing. May run on any thread.
+/// library at the first call. Such a library stands between the engine and third-party libraries that a start does not
+/// need before its window, if at all, which then cost it nothing: what the library needs is loaded with it, and stays
+/// out of the scope in which the process looks up its names, so that it makes no later lookup slower either. The
+/// library is never looked for through the search paths, since no download may bring code, and it stays loaded. Null
+/// when the library or its function is missing. May run on any thread.
 [[nodiscard]] void* findInLibrary(std::string_view library, const char* function);
 
 template <class Function>
