@@ -47,11 +47,11 @@ Engine::Services& services() {
     return *current;
 }
 
-/// Loads the libraries behind the pictures, the texts and the message types, which a start soon needs, while the main
-/// thread reads the game's settings and tables.
+/// Loads the libraries behind the message types, the pictures and the texts, which a start soon needs in that order,
+/// while the main thread reads the game's settings and tables.
 class LibraryPreload {
 public:
-    LibraryPreload() { preloadLibraries({"image", "font", "protobuf"}, _lifetime); }
+    LibraryPreload() { preloadLibraries({"protobuf", "image", "font"}, _lifetime); }
 
 private:
     Lifetime _lifetime;

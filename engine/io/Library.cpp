@@ -11,6 +11,7 @@
 #endif
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -30,12 +31,12 @@ void* findInLibrary(std::string_view library, const char* function) {
 #endif
 
 void preloadLibraries(std::initializer_list<std::string_view> libraries, Owner owner) {
-    for (const auto library : libraries)
-        mainQueue().inBackground(owner, [library = std::string(library)] {
-            // Any name will do: loading is what counts.
+    mainQueue().inBackground(owner, [libraries = std::vector<std::string>(libraries.begin(), libraries.end())] {
+        // Any name will do: loading is what counts.
+        for (const auto& library : libraries)
             static_cast<void>(findInLibrary(library, ""));
-            return MainQueue::Completion();
-        });
+        return MainQueue::Completion();
+    });
 }
 
 } // namespace engine

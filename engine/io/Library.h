@@ -20,8 +20,8 @@ template <class Function>
     return reinterpret_cast<Function*>(findInLibrary(library, function));
 }
 
-/// Loads those libraries on a worker thread, so that their first use finds them ready. For a start, which will need
-/// them soon but has other work in hand first.
+/// Loads those libraries on a worker thread, one after the other, so that their first use finds them ready. For a
+/// start, which will need them soon, in that order, but has other work in hand first.
 void preloadLibraries(std::initializer_list<std::string_view> libraries, Owner owner);
 
 } // namespace engine
