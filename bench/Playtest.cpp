@@ -78,9 +78,13 @@ void Playtest::finishDrawing() {
 }
 
 void Playtest::frame() {
+    firstFrame();
+    _peakWatch.notice();
+}
+
+void Playtest::firstFrame() {
     _engine.step(frameTime);
     finishDrawing();
-    _peakWatch.notice();
 }
 
 void Playtest::enterBattle() {

@@ -31,6 +31,9 @@ public:
 
     /// Steps, draws, and waits until the drawing is finished.
     void frame();
+    /// The same without the look at the memory that ends `frame`, which is the benchmark's own work and no part of the
+    /// game's start.
+    void firstFrame();
     /// Runs on to the start screen and presses its button.
     void enterBattle();
     /// The test player plays one board to its end, with every frame drawn and measured.

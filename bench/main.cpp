@@ -181,7 +181,7 @@ int main(int argc, char** argv) try {
 
     if (argc > 1 && argv[1] == std::string_view("--first-frame")) {
         Playtest playtest(folder / "package", dataDir.path);
-        playtest.frame();
+        playtest.firstFrame();
         fmt::print("first frame\n");
         std::fflush(stdout);
         for (const double time : StartSteps::measure().times)

@@ -10,6 +10,7 @@
 #include "engine/gfx/Program.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/io/Files.h"
+#include "engine/io/Library.h"
 #include "engine/io/Store.h"
 #include "engine/io/System.h"
 #include "engine/net/Http.h"
@@ -46,6 +47,16 @@ Engine::Services& services() {
     return *current;
 }
 
+/// Loads the libraries behind the message types, the pictures and the texts, which a start soon needs in that order,
+/// while the main thread reads the game's settings and tables.
+class LibraryPreload {
+public:
+    LibraryPreload() { preloadLibraries({"protobuf", "image", "font"}, _lifetime); }
+
+private:
+    Lifetime _lifetime;
+};
+
 } // namespace
 
 /// Each may use those above it, also while it is built or destroyed.
@@ -58,6 +69,7 @@ struct Engine::Services {
     Random rng;
     MainQueue mainQueue;
     Files files{setup.packageRoot, setup.writableRoot};
+    LibraryPreload preload;
     Store store{setup.writableRoot / "settings.json"};
     Audio audio{setup.soundObserver};
     Http http;

@@ -1,66 +1,37 @@
 #include "engine/audio/Audio.h"
 
+#include "engine/audio/SoundDevice.h"
 #include "engine/core/Console.h"
 #include "engine/core/Error.h"
-#include "engine/core/Handle.h"
 #include "engine/core/MainQueue.h"
 #include "engine/io/Files.h"
-
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include "engine/io/Library.h"
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 #include <optional>
 
 namespace engine {
 namespace {
 
-constexpr int stereo = 2;
-constexpr int bufferFrames = 1024;
-
-class Device {
-public:
-    Device() : _hasSystem(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        // Loaded now, since the decoder must not be loaded by two threads at once.
-        Mix_Init(MIX_INIT_MP3);
-        _isOpen =
-            _hasSystem && Mix_OpenAudioDevice(Audio::sampleRate, AUDIO_S16SYS, stereo, bufferFrames, nullptr, 0) == 0;
-        if (!_isOpen)
-            print(fmt::format("no sound: {}", SDL_GetError()));
-    }
-    Device(const Device&) = delete;
-    Device& operator=(const Device&) = delete;
-
-    ~Device() {
-        if (_isOpen)
-            Mix_CloseAudio();
-        Mix_Quit();
-        if (_hasSystem)
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
-
-    [[nodiscard]] bool isOpen() const { return _isOpen; }
-
-private:
-    bool _hasSystem;
-    bool _isOpen;
-};
-
 struct Sound {
-    /// What the chunk plays, where it does not own its samples.
+    /// What the device plays, where it does not own its samples.
     std::vector<std::int16_t> samples;
-    Handle<Mix_Chunk, Mix_FreeChunk> chunk;
+    /// Null for what cannot be played.
+    std::unique_ptr<SoundDevice::Sound> played;
 };
 
-/// On any thread. What cannot be decoded has no chunk.
-std::shared_ptr<Sound> decode(const std::string& file) {
-    auto sound = std::make_shared<Sound>();
-    // Opened here, since the mixer does not close a file that it fails to decode.
-    if (const Handle<SDL_RWops, SDL_RWclose> source{SDL_RWFromFile(file.c_str(), "rb")})
-        sound->chunk.reset(Mix_LoadWAV_RW(source.get(), SDL_FALSE));
-    return sound;
+/// Null without the mixing library.
+std::unique_ptr<SoundDevice> openDevice() {
+    std::unique_ptr<SoundDevice> device;
+    if (const auto open = libraryFunction<OpenSoundDevice>("audio", "openSoundDevice"))
+        open(Audio::sampleRate, device);
+    const auto fault = device ? device->fault() : "the mixing library is missing";
+    if (!fault.empty()) {
+        print(fmt::format("no sound: {}", fault));
+        device.reset();
+    }
+    return device;
 }
 
 } // namespace
@@ -73,7 +44,7 @@ public:
         std::optional<int> channel;
     };
 
-    [[nodiscard]] bool isAudible() const { return _device.isOpen(); }
+    [[nodiscard]] bool isAudible() const { return _device != nullptr; }
 
     AudioId add(std::string_view path, Playback playback) {
         forgetEnded();
@@ -90,18 +61,20 @@ public:
         Voice* voice = find(id);
         if (!voice)
             return;
-        if (!sound->chunk) {
+        if (!sound->played) {
             print("cannot play", voice->path);
             return stop(id);
         }
         int channel = 0;
         while (std::ranges::count(voices, channel, &Voice::channel) > 0)
             ++channel;
-        Mix_AllocateChannels(std::max(Mix_AllocateChannels(-1), channel + 1));
         voice->channel = channel;
         voice->sound = std::move(sound);
-        setVolume(*voice, voice->volume);
-        Mix_PlayChannel(channel, voice->sound->chunk.get(), voice->playback == Playback::Looped ? -1 : 0);
+        _device->play(channel, *voice->sound->played, voice->playback == Playback::Looped, voice->volume);
+    }
+
+    [[nodiscard]] std::unique_ptr<SoundDevice::Sound> wrap(std::span<const std::int16_t> samples) {
+        return _device->wrap(samples);
     }
 
     void startEffect(AudioId id, const std::string& file) {
@@ -137,18 +110,24 @@ public:
 
     void stop(AudioId id) {
         if (const Voice* voice = find(id); voice && voice->channel)
-            Mix_HaltChannel(*voice->channel);
+            _device->halt(*voice->channel);
         std::erase_if(voices, [id](const Voice& voice) { return voice.id == id; });
     }
 
-    static void setVolume(Voice& voice, float volume) {
+    void setVolume(Voice& voice, float volume) {
         voice.volume = std::clamp(volume, 0.0f, 1.0f);
         if (voice.channel)
-            Mix_Volume(*voice.channel, static_cast<int>(std::lround(voice.volume * MIX_MAX_VOLUME)));
+            _device->setVolume(*voice.channel, voice.volume);
+    }
+
+    void resume(const Voice& voice) {
+        if (voice.channel)
+            _device->resume(*voice.channel);
     }
 
     void forgetEnded() {
-        std::erase_if(voices, [](const Voice& voice) { return voice.channel && !Mix_Playing(*voice.channel); });
+        std::erase_if(voices,
+                      [this](const Voice& voice) { return voice.channel && !_device->isPlaying(*voice.channel); });
     }
 
     void clear() {
@@ -162,7 +141,12 @@ public:
     }
 
 private:
-    Device _device;
+    /// On any thread. What cannot be decoded is not played.
+    [[nodiscard]] std::shared_ptr<Sound> decode(const std::string& file) const {
+        return std::make_shared<Sound>(std::vector<std::int16_t>(), _device->decode(file.c_str()));
+    }
+
+    std::unique_ptr<SoundDevice> _device = openDevice();
     int _lastId = 0;
     std::map<std::string, std::shared_ptr<Sound>> _effects;
     std::string _latestLoopFile;
@@ -207,8 +191,7 @@ AudioId Audio::playSamples(std::vector<std::int16_t> samples) {
     if (samples.empty() || !mixer().isAudible())
         return AudioId::None;
     auto sound = std::make_shared<Sound>(std::move(samples));
-    const auto bytes = static_cast<Uint32>(sound->samples.size() / stereo * stereo * sizeof(std::int16_t));
-    sound->chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(sound->samples.data()), bytes));
+    sound->played = mixer().wrap(sound->samples);
 
     const auto id = mixer().add({}, Playback::Once);
     mixer().start(id, std::move(sound));
@@ -221,13 +204,13 @@ void Audio::stop(AudioId id) {
 }
 
 void Audio::resume(AudioId id) {
-    if (const auto* voice = mixer().find(id); voice && voice->channel)
-        Mix_Resume(*voice->channel);
+    if (const auto* voice = mixer().find(id))
+        mixer().resume(*voice);
 }
 
 void Audio::setVolume(AudioId id, float volume) {
     if (auto* voice = mixer().find(id))
-        Mixer::setVolume(*voice, volume);
+        mixer().setVolume(*voice, volume);
 }
 
 void Audio::uncacheAll() {

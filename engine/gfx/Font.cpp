@@ -1,19 +1,15 @@
 #include "engine/gfx/Font.h"
 
 #include "engine/core/Error.h"
-#include "engine/core/Handle.h"
 #include "engine/core/Utf8.h"
+#include "engine/gfx/Typeface.h"
 #include "engine/io/Files.h"
+#include "engine/io/Library.h"
 
-#include <SDL_ttf.h>
-
-#include <algorithm>
 #include <cmath>
 
 namespace engine {
 namespace {
-
-using Face = Handle<TTF_Font, TTF_CloseFont>;
 
 /// Measures come in whole pixels, so they are taken from very large letters.
 constexpr int measuringSize = 1024;
@@ -23,38 +19,20 @@ constexpr int resolution = 72 / stepsPerPixel;
 /// As a multiple of the font size.
 constexpr float tallestLine = 8;
 
-class FontLibrary {
-public:
-    FontLibrary() {
-        if (TTF_Init() != 0)
-            fail("no fonts: {}", TTF_GetError());
-    }
-    FontLibrary(const FontLibrary&) = delete;
-    FontLibrary& operator=(const FontLibrary&) = delete;
-    ~FontLibrary() { TTF_Quit(); }
-};
-
-/// The file stays open and is read a letter at a time, since a Chinese font is several megabytes.
-Face open(const std::string& file, int hinting) {
-    Face face(TTF_OpenFont(file.c_str(), measuringSize));
-    if (!face)
-        fail("font {}: {}", file, TTF_GetError());
-    TTF_SetFontKerning(face.get(), false);
-    TTF_SetFontHinting(face.get(), hinting);
-    return face;
-}
-
 } // namespace
 
 struct Font::Faces {
-    FontLibrary library;
-    Face measuring;
-    Face drawing;
+    std::unique_ptr<Typeface> typeface;
 };
 
 Font::Font(const std::string& file) : _faces(std::make_unique<Faces>()) {
-    _faces->measuring = open(file, TTF_HINTING_NONE);
-    _faces->drawing = open(file, TTF_HINTING_LIGHT_SUBPIXEL);
+    const auto open = libraryFunction<OpenTypeface>("font", "openTypeface");
+    if (!open)
+        fail("font {}: the font library is missing", file);
+    std::string failure;
+    open(file.c_str(), measuringSize, _faces->typeface, failure);
+    if (!_faces->typeface)
+        fail("font {}: {}", file, failure);
     // Every text's height is a multiple of this, and an area's number of lines a quotient.
     if (const float height = lineHeight(); !(height > 0 && height <= tallestLine))
         fail("font {}: its line height is damaged", file);
@@ -63,30 +41,18 @@ Font::Font(const std::string& file) : _faces(std::make_unique<Faces>()) {
 Font::~Font() = default;
 
 float Font::advance(char32_t character) const {
-    int pixels = 0;
-    TTF_GlyphMetrics32(_faces->measuring.get(), character, nullptr, nullptr, nullptr, nullptr, &pixels);
-    return static_cast<float>(pixels) / measuringSize;
+    return static_cast<float>(_faces->typeface->advance(character)) / measuringSize;
 }
 
 float Font::lineHeight() const {
-    return static_cast<float>(TTF_FontHeight(_faces->measuring.get())) / measuringSize;
+    return static_cast<float>(_faces->typeface->lineHeight()) / measuringSize;
 }
 
 Mask Font::render(std::u32string_view line, float size) {
-    TTF_Font* face = _faces->drawing.get();
     const int steps = static_cast<int>(std::lround(size * stepsPerPixel));
-    if (steps < stepsPerPixel || TTF_SetFontSizeDPI(face, steps, resolution, resolution) != 0)
+    if (steps < stepsPerPixel)
         return {};
-
-    const Handle<SDL_Surface, SDL_FreeSurface> surface(
-        TTF_RenderUTF8_Shaded(face, encodeUtf8(line).c_str(), {255, 255, 255, 255}, {0, 0, 0, 255}));
-    if (!surface)
-        return {};
-
-    Mask mask{surface->w, surface->h};
-    for (int y = 0; y < mask.height; ++y)
-        std::copy_n(static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch, mask.width, &mask.at(0, y));
-    return mask;
+    return _faces->typeface->render(encodeUtf8(line), steps, resolution);
 }
 
 std::shared_ptr<Font> FontCache::load(std::string_view path) {

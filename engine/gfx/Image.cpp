@@ -1,9 +1,8 @@
 #include "engine/gfx/Image.h"
 
 #include "engine/core/Error.h"
-#include "engine/core/Handle.h"
-
-#include <SDL_image.h>
+#include "engine/gfx/PictureDecoder.h"
+#include "engine/io/Library.h"
 
 #include <algorithm>
 #include <optional>
@@ -12,7 +11,6 @@ namespace engine {
 namespace {
 
 using namespace std::string_view_literals;
-using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
 
 constexpr auto pngStart = "\x89PNG\r\n\x1A\n"sv;
 constexpr auto pngEnd = "IEND\xAE\x42\x60\x82"sv;
@@ -99,16 +97,14 @@ Image Image::decode(std::string_view bytes, std::string_view name, int longest) 
     if (*side > static_cast<std::size_t>(std::clamp(longest, 0, longestSide)))
         fail("image {}: larger than {} pixels", name, std::clamp(longest, 0, longestSide));
 
-    const Handle<SDL_RWops, SDL_RWclose> source(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
-    Surface surface(isPng ? IMG_LoadPNG_RW(source.get()) : IMG_LoadJPG_RW(source.get()));
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!surface)
-        fail("image {}: {}", name, SDL_GetError());
-
-    // Rows of four-byte pixels have no padding.
-    const auto* first = static_cast<const Color*>(surface->pixels);
-    Image image{surface->w, surface->h, {first, first + surface->w * surface->h}};
+    const auto decodePicture = libraryFunction<DecodePicture>("image", "decodePicture");
+    if (!decodePicture)
+        fail("image {}: the image library is missing", name);
+    Image image;
+    std::string failure;
+    decodePicture(bytes, isPng, image, failure);
+    if (image.pixels.empty())
+        fail("image {}: {}", name, failure);
     if (isPng) {
         for (Color& pixel : image.pixels)
             pixel = premultiplied(pixel);

@@ -97,9 +97,17 @@ void Program::use(const glm::mat4& projection) const {
     gl().UniformMatrix4fv(_projection, 1, GL_FALSE, &projection[0][0]);
 }
 
-ProgramCache::ProgramCache()
-    : _sprite(quadProgram("texture2D(u_texture, v_texCoord) * v_color")),
-      _untinted(quadProgram("texture2D(u_texture, v_texCoord)")), _flat(quadProgram("v_color")) {}
+const std::shared_ptr<Program>& ProgramCache::sprite() {
+    return builtIn(_sprite, "texture2D(u_texture, v_texCoord) * v_color");
+}
+
+const std::shared_ptr<Program>& ProgramCache::builtIn(std::shared_ptr<Program>& program, std::string_view color) {
+    if (!program) {
+        program = quadProgram(color);
+        _compilerLoaded = true;
+    }
+    return program;
+}
 
 void ProgramCache::add(std::string_view name, std::shared_ptr<Program> program) {
     _named[std::string(name)] = std::move(program);

@@ -40,24 +40,25 @@ private:
     int _projection = -1;
 };
 
-/// The built-in programs, and the game's own by name.
+/// The built-in programs, each built when it is first asked for, and the game's own by name.
 class ProgramCache {
 public:
-    ProgramCache();
-
     void add(std::string_view name, std::shared_ptr<Program> program);
     /// Lets the driver free its shader compiler, which holds several megabytes while it is loaded, if a program has
     /// been added since the last call. A program built later loads it again. Called once a frame.
     void releaseCompiler();
     [[nodiscard]] std::shared_ptr<Program> find(std::string_view name) const;
     /// The built-in program of ordinary textured sprites.
-    [[nodiscard]] const std::shared_ptr<Program>& sprite() const { return _sprite; }
+    [[nodiscard]] const std::shared_ptr<Program>& sprite();
     /// Draws a texture as it is, which is less work for each pixel.
-    [[nodiscard]] const Program& untinted() const { return *_untinted; }
+    [[nodiscard]] const Program& untinted() { return *builtIn(_untinted, "texture2D(u_texture, v_texCoord)"); }
     /// Draws the colour alone.
-    [[nodiscard]] const Program& flat() const { return *_flat; }
+    [[nodiscard]] const Program& flat() { return *builtIn(_flat, "v_color"); }
 
 private:
+    /// A built-in program colours each pixel with that expression.
+    const std::shared_ptr<Program>& builtIn(std::shared_ptr<Program>& program, std::string_view color);
+
     std::shared_ptr<Program> _sprite;
     std::shared_ptr<Program> _untinted;
     std::shared_ptr<Program> _flat;

@@ -167,7 +167,7 @@ void Renderer::flush() {
     feedVertices(_vertices.front());
 
     const glm::mat4 projection = glm::ortho(0.0f, _designSize.x, 0.0f, _designSize.y);
-    const ProgramCache& builtIn = programs();
+    ProgramCache& builtIn = programs();
     const Program* inUse = nullptr;
     int first = 0;
     for (const Batch& batch : _batches) {

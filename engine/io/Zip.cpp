@@ -2,13 +2,13 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/Error.h"
-#include "engine/core/Handle.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
+#include "engine/io/Library.h"
 #include "engine/io/System.h"
+#include "engine/io/ZipReader.h"
 
 #include <fmt/format.h>
-#include <zip.h>
 
 #include <algorithm>
 #include <optional>
@@ -21,29 +21,33 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr zip_uint64_t largestEntry = 256 << 20;
+constexpr std::uint64_t largestEntry = 256 << 20;
 
 /// A Unix system's kinds of file, in the high half of an entry's attributes.
-constexpr zip_uint32_t unixKind = 0170000, unixFile = 0100000, unixFolder = 0040000;
+constexpr std::uint32_t unixKind = 0170000, unixFile = 0100000, unixFolder = 0040000;
 
 struct Entry {
-    zip_uint64_t index;
+    std::uint64_t index;
     /// Relative, and never leading upwards. That of a folder has no file name.
     fs::path path;
-    zip_uint64_t size;
+    std::uint64_t size;
 };
 
 class Archive {
 public:
-    explicit Archive(const fs::path& path) : _zip(zip_open(textOf(path).c_str(), ZIP_RDONLY, nullptr)) {
+    explicit Archive(const fs::path& path) {
+        const auto open = libraryFunction<OpenZip>("zip", "openZip");
+        if (!open)
+            fail("the zip library is missing");
+        open(textOf(path).c_str(), _zip);
         if (!_zip)
             fail("it is missing or not a zip archive");
     }
 
     [[nodiscard]] std::vector<Entry> entries() const {
         std::vector<Entry> entries;
-        zip_uint64_t total = 0;
-        for (zip_int64_t index = 0; index < zip_get_num_entries(_zip.get(), 0); ++index) {
+        std::uint64_t total = 0;
+        for (std::uint64_t index = 0; index < _zip->entryCount(); ++index) {
             const auto& added = entries.emplace_back(entry(index));
             total += added.size;
             if (added.size > largestEntry || total > largestArchive)
@@ -53,39 +57,32 @@ public:
     }
 
     [[nodiscard]] std::string read(const Entry& entry) const {
-        const Handle<zip_file_t, zip_fclose> file(zip_fopen_index(_zip.get(), entry.index, 0));
         std::string bytes(entry.size, '\0');
-        // The checksum is tested only by a read that meets the end.
-        char beyond = 0;
-        if (!file || zip_fread(file.get(), bytes.data(), bytes.size()) != std::ssize(bytes) ||
-            zip_fread(file.get(), &beyond, 1) != 0)
+        if (!_zip->read(entry.index, bytes))
             fail("{} is damaged", textOf(entry.path));
         return bytes;
     }
 
 private:
-    [[nodiscard]] Entry entry(zip_uint64_t index) const {
-        zip_stat_t stat;
-        zip_uint8_t system = 0;
-        zip_uint32_t attributes = 0;
-        if (zip_stat_index(_zip.get(), index, 0, &stat) != 0 ||
-            zip_file_get_external_attributes(_zip.get(), index, 0, &system, &attributes) != 0)
+    [[nodiscard]] Entry entry(std::uint64_t index) const {
+        const auto found = _zip->entry(index);
+        if (!found)
             fail("its list of entries is damaged");
 
-        const std::string_view name = stat.name;
+        const std::string_view name = found->name;
         const fs::path path = pathOf(name);
         if (name.empty() || name.find('\\') != name.npos || path.has_root_path() ||
             std::ranges::find(path, "..") != path.end())
             fail("{} lies outside the folder", name);
         if (name.find(':') != name.npos)
             fail("{} holds a \":\"", name);
-        const auto kind = system == ZIP_OPSYS_UNIX ? (attributes >> 16) & unixKind : 0;
+        const auto kind = (found->unixAttributes >> 16) & unixKind;
         if (kind != 0 && kind != unixFile && kind != unixFolder)
             fail("{} is neither a file nor a folder", name);
-        return {index, path, stat.size};
+        return {index, path, found->size};
     }
 
-    Handle<zip_t, zip_discard> _zip;
+    std::unique_ptr<ZipReader> _zip;
 };
 
 /// Strictly inside one of the folders: the folder's own entry creates it, but a file may not take its name.
@@ -99,7 +96,7 @@ bool liesWithin(const Entry& entry, std::span<const std::string> folders) {
 constexpr std::string_view scratchPrefix = ".unpacking-";
 constexpr std::string_view planName = "placing.json";
 
-fs::path scratchFile(const fs::path& scratch, std::string_view kind, zip_uint64_t index) {
+fs::path scratchFile(const fs::path& scratch, std::string_view kind, std::uint64_t index) {
     return scratch / fmt::format("{}{}", kind, index);
 }
 
@@ -107,7 +104,7 @@ fs::path scratchFile(const fs::path& scratch, std::string_view kind, zip_uint64_
 /// be taken back, also by a later run when this one is killed half-way.
 struct Plan {
     struct File {
-        zip_uint64_t index;
+        std::uint64_t index;
         fs::path path;
         /// Whether a file stood there before.
         bool replaces;
@@ -133,7 +130,7 @@ struct Plan {
             plan.folders.push_back(pathOf(folder.get<std::string>()));
         for (const auto& entry : saved.at("files"))
             plan.files.push_back(
-                {entry.at(0).get<zip_uint64_t>(), pathOf(entry.at(1).get<std::string>()), entry.at(2).get<bool>()});
+                {entry.at(0).get<std::uint64_t>(), pathOf(entry.at(1).get<std::string>()), entry.at(2).get<bool>()});
         return plan;
     }
 };

@@ -3,6 +3,8 @@
 #include "engine/core/Error.h"
 #include "engine/gfx/Image.h"
 #include "engine/io/Files.h"
+#include "engine/io/Library.h"
+#include "engine/model/GltfParser.h"
 
 #include <glm/gtc/type_ptr.hpp>
 #include <tiny_gltf.h>
@@ -17,20 +19,13 @@ namespace {
 
 constexpr int deepestJoint = 128;
 
-/// Pictures stay as the file's bytes, for our own decoder.
-bool keepImageBytes(tinygltf::Image*, int, std::string*, std::string*, int, int, const unsigned char*, int, void*) {
-    return true;
-}
-
 tinygltf::Model parse(const std::string& bytes) {
-    tinygltf::TinyGLTF loader;
-    loader.SetImageLoader(keepImageBytes, nullptr);
-    // Without these a model cannot reach for other files.
-    loader.SetFsCallbacks({});
+    const auto parseGltf = libraryFunction<ParseGltf>("model", "parseGltf");
+    if (!parseGltf)
+        fail("the glTF library is missing");
     tinygltf::Model file;
-    std::string error, warning;
-    if (!loader.LoadBinaryFromMemory(&file, &error, &warning, reinterpret_cast<const unsigned char*>(bytes.data()),
-                                     static_cast<unsigned>(bytes.size())))
+    std::string error;
+    if (!parseGltf(bytes, file, error))
         fail("it is no binary glTF: {}", error);
     return file;
 }

@@ -1,18 +1,13 @@
 #include "engine/net/WebSocket.h"
 
 #include "engine/core/Error.h"
-#include "engine/core/Handle.h"
+#include "engine/io/Library.h"
+#include "engine/net/WebSocketService.h"
 
-#include <libwebsockets.h>
-
-#include <algorithm>
-#include <array>
 #include <atomic>
 #include <deque>
-#include <list>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -97,141 +92,31 @@ private:
     bool deliveryWaits = false;
 };
 
-namespace {
-
-constexpr unsigned connectSeconds = 15;
-/// For a connection on its way out to send what it still has. The next connection waits for it.
-constexpr int closeSeconds = 15;
-constexpr unsigned mostDescriptors = 64;
-constexpr lws_retry_bo_t noHeartbeat{};
-
-/// The serving thread's side of a connection.
-class Connection {
+/// What the serving thread sees of a connection, and hands back when it is over.
+class WebSocket::Line : public WebSocketLine {
 public:
-    Connection(std::shared_ptr<WebSocket::Channel> channel, MainQueue& queue)
-        : _channel(std::move(channel)), _queue(queue) {}
+    explicit Line(std::shared_ptr<Channel> channel) : _channel(std::move(channel)) {}
 
-    [[nodiscard]] bool uses(const lws* socket) const { return socket == _socket; }
-    [[nodiscard]] bool isOver() const { return _state == State::Over; }
+    [[nodiscard]] const std::string& url() const override { return _channel->url; }
+    [[nodiscard]] bool isClosing() const override { return _channel->closing; }
+    [[nodiscard]] std::optional<std::string> nextOutgoing() override { return _channel->nextOutgoing(); }
+    [[nodiscard]] bool isFull() override { return _channel->isFull(); }
 
-    [[nodiscard]] bool isClosing() const { return _state != State::New && !isOver() && _channel->closing; }
+    void opened() override { tell(&Handlers::opened); }
+    void received(std::string bytes) override { tell(&Handlers::received, std::move(bytes)); }
+    void failed(std::string reason) override { tell(&Handlers::failed, std::move(reason)); }
 
-    /// Acts on what the main thread has asked for, or taken, since the last call.
-    void attend(lws_context* context, bool mayConnect) {
-        if (_state == State::New && mayConnect)
-            connect(context);
-        if (_state == State::Open && _isHeldBack && !_channel->isFull()) {
-            _isHeldBack = false;
-            lws_rx_flow_control(_socket, 1);
-        }
-        if (_state == State::Open && _channel->closing && !std::exchange(_isCloseTimed, true))
-            lws_set_timeout(_socket, PENDING_TIMEOUT_USER_OK, closeSeconds);
-        if (_state == State::Open)
-            lws_callback_on_writable(_socket);
-        else if (_state == State::Connecting && _channel->closing)
-            lws_set_timeout(_socket, PENDING_TIMEOUT_USER_OK, LWS_TO_KILL_ASYNC);
-    }
-
-    /// Answers whether the connection goes on.
-    bool handle(lws_callback_reasons reason, const char* data, std::size_t size) {
-        switch (reason) {
-        case LWS_CALLBACK_CLIENT_ESTABLISHED:
-            _state = State::Open;
-            tell(&WebSocket::Handlers::opened);
-            lws_callback_on_writable(_socket);
-            break;
-        case LWS_CALLBACK_CLIENT_RECEIVE: receive({data, size}); break;
-        case LWS_CALLBACK_CLIENT_WRITEABLE: return write();
-        case LWS_CALLBACK_CLIENT_CONNECTION_ERROR: giveUp(data ? data : "No connection"); break;
-        case LWS_CALLBACK_WSI_DESTROY:
-            // A connection may be waiting for this one to go.
-            lws_cancel_service(lws_get_context(_socket));
-            end();
-            break;
-        default: break;
-        }
-        return true;
+    /// The channel leaves on the main thread, so that its handlers are destroyed there.
+    void closed(std::shared_ptr<WebSocketLine> line) override {
+        tell(&Handlers::closed);
+        const auto owner = _channel->owner;
+        _channel->queue.post(owner, [line = std::move(line)] {});
     }
 
 private:
-    enum class State { New, Connecting, Open, Closing, Over };
-
-    void connect(lws_context* context) {
-        auto pieces = _channel->url;
-        const bool secure = pieces.starts_with("wss://");
-        const char* scheme = nullptr;
-        const char* path = nullptr;
-        lws_client_connect_info info{.context = context};
-        if ((!secure && !pieces.starts_with("ws://")) ||
-            lws_parse_uri(pieces.data(), &scheme, &info.address, &info.port, &path) != 0)
-            return giveUp("Not a WebSocket address");
-
-        const auto host = fmt::format("{}:{}", info.address, info.port);
-        const auto target = fmt::format("/{}", path + (*path == '/'));
-        info.host = host.c_str();
-        info.path = target.c_str();
-        info.ssl_connection = LCCSCF_HTTP_NO_FOLLOW_REDIRECT | (secure ? LCCSCF_USE_SSL : 0);
-        info.alpn = "http/1.1";
-        info.retry_and_idle_policy = &noHeartbeat;
-        info.pwsi = &_socket;
-        _state = State::Connecting;
-        if (!lws_client_connect_via_info(&info))
-            giveUp("No connection");
-    }
-
-    void receive(std::string_view piece) {
-        _tooLong = _tooLong || _incoming.size() + piece.size() > WebSocket::longestMessage;
-        if (!_tooLong)
-            _incoming += piece;
-        if (!lws_is_final_fragment(_socket))
-            return;
-        auto message = std::exchange(_incoming, {});
-        if (std::exchange(_tooLong, false))
-            tell(&WebSocket::Handlers::failed, std::string("A message is too long"));
-        else if (!_channel->closing)
-            tell(&WebSocket::Handlers::received, std::move(message));
-        if (_channel->isFull()) {
-            _isHeldBack = true;
-            lws_rx_flow_control(_socket, 0);
-        }
-    }
-
-    bool write() {
-        // Read first, so that a message sent just before the close is not missed.
-        const bool closing = _channel->closing;
-        if (auto message = _channel->nextOutgoing()) {
-            const auto size = message->size();
-            message->insert(0, LWS_PRE, '\0'); // The library puts the frame's header here.
-            lws_callback_on_writable(_socket);
-            return lws_write(_socket, reinterpret_cast<unsigned char*>(message->data()) + LWS_PRE, size,
-                             LWS_WRITE_TEXT) >= 0;
-        }
-        if (closing) {
-            _state = State::Closing;
-            lws_close_reason(_socket, LWS_CLOSE_STATUS_NORMAL, nullptr, 0);
-        }
-        return !closing;
-    }
-
-    void giveUp(std::string reason) {
-        if (!isOver() && !_channel->closing)
-            tell(&WebSocket::Handlers::failed, std::move(reason));
-        end();
-    }
-
-    /// The channel leaves on the main thread, so that its handlers are destroyed there.
-    void end() {
-        if (std::exchange(_state, State::Over) == State::Over)
-            return;
-        _socket = nullptr;
-        tell(&WebSocket::Handlers::closed);
-        const auto owner = _channel->owner;
-        _queue.post(owner, [channel = std::move(_channel)] {});
-    }
-
     template <class... Bytes>
-    void tell(std::function<void(Bytes...)> WebSocket::Handlers::*handler, std::string bytes = {}) {
-        const auto call = [handler](const WebSocket::Handlers& handlers, const std::string& bytes) {
+    void tell(std::function<void(Bytes...)> Handlers::*handler, std::string bytes = {}) {
+        const auto call = [handler](const Handlers& handlers, const std::string& bytes) {
             if constexpr (sizeof...(Bytes) == 0)
                 (handlers.*handler)();
             else
@@ -240,127 +125,48 @@ private:
         _channel->add({call, std::move(bytes)});
     }
 
-    std::shared_ptr<WebSocket::Channel> _channel;
-    MainQueue& _queue;
-    State _state = State::New;
-    lws* _socket = nullptr;
-    std::string _incoming;
-    bool _tooLong = false;
-    /// Reads nothing until the main thread has taken some of what waits.
-    bool _isHeldBack = false;
-    bool _isCloseTimed = false;
+    std::shared_ptr<Channel> _channel;
 };
 
-} // namespace
-
-class WebSockets::Worker {
-public:
-    ~Worker() {
-        _stopping = true;
-        wake();
-        _thread.join();
-    }
-
-    void add(std::shared_ptr<WebSocket::Channel> channel) {
-        {
-            const std::scoped_lock lock(_mutex);
-            _waiting.emplace_back(std::move(channel), _queue);
-        }
-        wake();
-    }
-
-    void wake() {
-        const std::scoped_lock lock(_mutex);
-        if (_context)
-            lws_cancel_service(_context.get());
-    }
-
-private:
-    using Context = Handle<lws_context, lws_context_destroy>;
-
-    static int onEvent(lws* socket, lws_callback_reasons reason, void*, void* data, std::size_t size) {
-        auto& worker = *static_cast<Worker*>(lws_context_user(lws_get_context(socket)));
-        if (reason == LWS_CALLBACK_EVENT_WAIT_CANCELLED)
-            worker._woken = true;
-        for (auto& connection : worker._connections)
-            if (connection.uses(socket))
-                return connection.handle(reason, static_cast<const char*>(data), size) ? 0 : -1;
-        return 0;
-    }
-
-    /// Reads the system's certificates, which takes too long for a frame.
-    Context createContext() {
-        lws_set_log_level(0, nullptr);
-        lws_context_creation_info info{};
-        info.port = CONTEXT_PORT_NO_LISTEN;
-        info.protocols = _protocols.data();
-        info.options = LWS_SERVER_OPTION_DO_SSL_GLOBAL_INIT;
-        info.timeout_secs = connectSeconds;
-        info.fd_limit_per_thread = mostDescriptors;
-        info.uid = info.gid = -1;
-        info.user = this;
-        return Context(lws_create_context(&info));
-    }
-
-    void run() {
-        auto context = createContext();
-        if (!context)
-            return _queue.post(_lifetime, [] { fail("The WebSocket library did not start"); });
-        {
-            const std::scoped_lock lock(_mutex);
-            _context = std::move(context);
-        }
-        while (!_stopping) {
-            if (std::exchange(_woken, false))
-                attendToAll();
-            _connections.remove_if([](const Connection& connection) { return connection.isOver(); });
-            lws_service(_context.get(), 0);
-        }
-    }
-
-    /// A new connection is made only once none is on its way out. When the library drops a socket that is not the
-    /// last of its table on Windows, it moves the last one into its place but leaves that socket's event behind, where
-    /// nobody waits for it: a connection that was still being made then never learns that it is made.
-    void attendToAll() {
-        {
-            const std::scoped_lock lock(_mutex);
-            _connections.splice(_connections.end(), _waiting);
-        }
-        const bool oneCloses = std::ranges::any_of(_connections, &Connection::isClosing);
-        for (auto& connection : _connections)
-            connection.attend(_context.get(), !oneCloses);
-    }
-
-    MainQueue& _queue = mainQueue();
-    Lifetime _lifetime;
-    const std::array<lws_protocols, 2> _protocols{{{.name = "messages", .callback = onEvent}, {}}};
-    std::mutex _mutex;
-    std::list<Connection> _waiting;
-    std::list<Connection> _connections;
-    bool _woken = true;
-    Context _context;
-    std::atomic<bool> _stopping = false;
-    std::thread _thread{[this] { run(); }};
+/// The serving library, while it serves.
+struct WebSockets::Service {
+    Lifetime lifetime;
+    std::unique_ptr<WebSocketService> service;
 };
 
 WebSockets::WebSockets() = default;
 WebSockets::~WebSockets() = default;
 
 void WebSockets::close() {
-    _worker.reset();
+    _service.reset();
 }
 
 void WebSockets::wake() {
-    if (_worker)
-        _worker->wake();
+    if (_service)
+        _service->service->wake();
+}
+
+void WebSockets::serve(std::shared_ptr<WebSocketLine> line) {
+    if (!_service) {
+        auto service = std::make_unique<Service>();
+        if (const auto open = libraryFunction<OpenWebSocketService>("websocket", "openWebSocketService"))
+            open(
+                [&queue = mainQueue(), owner = Owner(service->lifetime)] {
+                    queue.post(owner, [] { fail("The WebSocket library did not start"); });
+                },
+                service->service);
+        if (!service->service) {
+            line->failed("The WebSocket library is missing");
+            return line->closed(line);
+        }
+        _service = std::move(service);
+    }
+    _service->service->add(std::move(line));
 }
 
 WebSocket::WebSocket(std::string url, Owner owner, Handlers handlers)
     : _channel(std::make_shared<Channel>(std::move(url), std::move(owner), std::move(handlers))) {
-    auto& worker = webSockets()._worker;
-    if (!worker)
-        worker = std::make_unique<WebSockets::Worker>();
-    worker->add(_channel);
+    webSockets().serve(std::make_shared<Line>(_channel));
 }
 
 WebSocket::~WebSocket() {

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class WebSocketLine;
+
 /// A ws or wss connection, which closes when this object goes. Its handlers are called on the main thread, in the
 /// order of events and for as long as the owner lives, a bounded number of them a frame; the last call is always
 /// `closed`.
@@ -41,6 +43,7 @@ public:
     void sendText(std::string bytes);
 
     struct Channel;
+    class Line;
 
 private:
     std::shared_ptr<Channel> _channel;
@@ -57,11 +60,13 @@ public:
 
 private:
     friend WebSocket;
-    class Worker;
+    struct Service;
 
     void wake();
+    /// Starts the serving thread with the first line.
+    void serve(std::shared_ptr<WebSocketLine> line);
 
-    std::unique_ptr<Worker> _worker;
+    std::unique_ptr<Service> _service;
 };
 
 [[nodiscard]] WebSockets& webSockets();

@@ -1,14 +1,7 @@
 #include "engine/video/VideoPlayer.h"
 
-#include "engine/core/Handle.h"
 #include "engine/gfx/Renderer.h"
-#include "engine/io/Files.h"
-
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <dlfcn.h>
-#endif
+#include "engine/io/Library.h"
 
 #include <algorithm>
 #include <utility>
@@ -16,20 +9,9 @@
 namespace engine {
 namespace {
 
-/// Never through the search paths: no download may bring code. Once loaded, the library stays.
-#ifdef _WIN32
 OpenVideo* loadLibrary() {
-    const HMODULE library = LoadLibraryW(pathOf(files().packagePath() + "lib/video.dll").c_str());
-    return library ? reinterpret_cast<OpenVideo*>(reinterpret_cast<void*>(GetProcAddress(library, "openVideo")))
-                   : nullptr;
+    return libraryFunction<OpenVideo>("video", "openVideo");
 }
-#else
-OpenVideo* loadLibrary() {
-    const auto path = files().packagePath() + "lib/video.so";
-    const Handle<void, dlclose> library(dlopen(path.c_str(), RTLD_LAZY | RTLD_NODELETE));
-    return library ? reinterpret_cast<OpenVideo*>(dlsym(library.get(), "openVideo")) : nullptr;
-}
-#endif
 
 } // namespace
 

@@ -26,7 +26,8 @@ struct StartUp : GameTest {
     fs::path ownPackage(std::string_view leftOut = "") {
         const auto package = dataDir / "package";
         fs::create_directories(package / "res");
-        placeLink(setup.packageRoot / "src", package / "src");
+        for (const auto* folder : {"lib", "src"})
+            placeLink(setup.packageRoot / folder, package / folder);
         for (const auto& entry : fs::directory_iterator(setup.packageRoot / "res"))
             if (entry.path().filename() != leftOut)
                 placeLink(entry, package / "res" / entry.path().filename());

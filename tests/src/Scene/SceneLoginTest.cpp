@@ -94,6 +94,10 @@ TEST_F(LoginScene, WithoutTheVideoLibraryTheScreenShowsAtOnce) {
     std::filesystem::create_directory(package);
     for (const auto* folder : {"res", "src"})
         placeLink(setup.packageRoot / folder, package / folder);
+    std::filesystem::create_directory(package / "lib");
+    for (const auto& library : std::filesystem::directory_iterator(setup.packageRoot / "lib"))
+        if (library.path().stem() != "video")
+            placeLink(library.path(), package / "lib" / library.path().filename());
     setup.packageRoot = package;
     openLogin();
     EXPECT_FALSE(showsVideo());

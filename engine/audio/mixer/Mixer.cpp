@@ -1,0 +1,88 @@
+#include "engine/audio/SoundDevice.h"
+#include "engine/core/Handle.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr int stereo = 2;
+constexpr int bufferFrames = 1024;
+
+class Chunk : public SoundDevice::Sound {
+public:
+    explicit Chunk(Mix_Chunk* chunk) : chunk(chunk) {}
+
+    Handle<Mix_Chunk, Mix_FreeChunk> chunk;
+};
+
+std::unique_ptr<SoundDevice::Sound> soundOf(Mix_Chunk* chunk) {
+    return chunk ? std::make_unique<Chunk>(chunk) : nullptr;
+}
+
+class Device : public SoundDevice {
+public:
+    explicit Device(int sampleRate) : _hasSystem(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        // Loaded now, since the decoder must not be loaded by two threads at once.
+        Mix_Init(MIX_INIT_MP3);
+        _isOpen = _hasSystem && Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, stereo, bufferFrames, nullptr, 0) == 0;
+        if (!_isOpen)
+            _fault = SDL_GetError();
+    }
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
+
+    ~Device() override {
+        if (_isOpen)
+            Mix_CloseAudio();
+        Mix_Quit();
+        if (_hasSystem)
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    [[nodiscard]] std::string fault() const override { return _isOpen ? std::string() : _fault; }
+
+    [[nodiscard]] std::unique_ptr<Sound> decode(const char* path) override {
+        // Opened here, since the mixer does not close a file that it fails to decode.
+        const Handle<SDL_RWops, SDL_RWclose> source{SDL_RWFromFile(path, "rb")};
+        return source ? soundOf(Mix_LoadWAV_RW(source.get(), SDL_FALSE)) : nullptr;
+    }
+
+    [[nodiscard]] std::unique_ptr<Sound> wrap(std::span<const std::int16_t> samples) override {
+        const auto bytes = static_cast<Uint32>(samples.size() / stereo * stereo * sizeof(std::int16_t));
+        // The mixer only reads them.
+        return soundOf(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(samples.data())), bytes));
+    }
+
+    void play(int channel, const Sound& sound, bool looped, float volume) override {
+        Mix_AllocateChannels(std::max(Mix_AllocateChannels(-1), channel + 1));
+        setVolume(channel, volume);
+        Mix_PlayChannel(channel, static_cast<const Chunk&>(sound).chunk.get(), looped ? -1 : 0);
+    }
+
+    void halt(int channel) override { Mix_HaltChannel(channel); }
+    void resume(int channel) override { Mix_Resume(channel); }
+
+    void setVolume(int channel, float volume) override {
+        Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+    }
+
+    [[nodiscard]] bool isPlaying(int channel) const override { return Mix_Playing(channel) != 0; }
+
+private:
+    bool _hasSystem;
+    bool _isOpen;
+    std::string _fault;
+};
+
+} // namespace
+
+extern "C" void openSoundDevice(int sampleRate, std::unique_ptr<SoundDevice>& device) {
+    device = std::make_unique<Device>(sampleRate);
+}
+
+} // namespace engine
