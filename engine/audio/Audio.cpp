@@ -54,6 +54,8 @@ struct Sound {
     Handle<Mix_Chunk, Mix_FreeChunk> chunk;
 };
 
+using Stream = Handle<Mix_Music, Mix_FreeMusic>;
+
 /// On any thread. What cannot be decoded has no chunk.
 std::shared_ptr<Sound> decode(const std::string& file) {
     auto sound = std::make_shared<Sound>();
@@ -71,6 +73,8 @@ public:
         /// Null while it is being decoded.
         std::shared_ptr<Sound> sound;
         std::optional<int> channel;
+        /// It plays the mixer's one stream of music, which is being opened until it has a channel.
+        bool streams = false;
     };
 
     [[nodiscard]] bool isAudible() const { return _device.isOpen(); }
@@ -111,10 +115,38 @@ public:
         start(id, sound);
     }
 
-    /// A tune that is being decoded already is not decoded a second time: the later voice waits for the same one.
-    /// Only the latest tune is kept for a voice that asks for it again, so the one before goes first, unless a voice
-    /// still plays it.
+    /// A loop plays the mixer's stream of music when no other loop does: the stream reads and decodes its file as it
+    /// plays, so that a tune of half a minute never lies in memory whole.
     void startLoop(AudioId id, const std::string& file) {
+        if (std::ranges::none_of(voices, &Voice::streams))
+            return startStream(id, file);
+        decodeLoop(id, file);
+    }
+
+    void startStream(AudioId id, const std::string& file) {
+        find(id)->streams = true;
+        mainQueue().inBackground(*_cacheLifetime, [this, id, file]() -> MainQueue::Completion {
+            return [this, id, stream = std::make_shared<Stream>(Mix_LoadMUS(file.c_str()))] {
+                forgetEnded();
+                Voice* voice = find(id);
+                if (!voice)
+                    return;
+                if (!*stream) {
+                    print("cannot play", voice->path);
+                    return stop(id);
+                }
+                _stream = std::move(*stream);
+                voice->channel = streamChannel;
+                setVolume(*voice, voice->volume);
+                Mix_PlayMusic(_stream.get(), -1);
+            };
+        });
+    }
+
+    /// Another loop at the same time is decoded whole. A tune that is being decoded already is not decoded a second
+    /// time: the later voice waits for the same one. Only the latest tune is kept for a voice that asks for it again,
+    /// so the one before goes first, unless a voice still plays it.
+    void decodeLoop(AudioId id, const std::string& file) {
         if (file == _latestLoopFile)
             return start(id, _latestLoop);
         _latestLoopFile.clear();
@@ -136,24 +168,41 @@ public:
     }
 
     void stop(AudioId id) {
-        if (const Voice* voice = find(id); voice && voice->channel)
+        if (const Voice* voice = find(id); voice && voice->streams) {
+            Mix_HaltMusic();
+            _stream.reset();
+        } else if (voice && voice->channel) {
             Mix_HaltChannel(*voice->channel);
+        }
         std::erase_if(voices, [id](const Voice& voice) { return voice.id == id; });
+    }
+
+    static void resume(const Voice& voice) {
+        if (voice.streams && voice.channel)
+            Mix_ResumeMusic();
+        else if (voice.channel)
+            Mix_Resume(*voice.channel);
     }
 
     static void setVolume(Voice& voice, float volume) {
         voice.volume = std::clamp(volume, 0.0f, 1.0f);
-        if (voice.channel)
-            Mix_Volume(*voice.channel, static_cast<int>(std::lround(voice.volume * MIX_MAX_VOLUME)));
+        const int mixerVolume = static_cast<int>(std::lround(voice.volume * MIX_MAX_VOLUME));
+        if (voice.streams && voice.channel)
+            Mix_VolumeMusic(mixerVolume);
+        else if (voice.channel)
+            Mix_Volume(*voice.channel, mixerVolume);
     }
 
     void forgetEnded() {
-        std::erase_if(voices, [](const Voice& voice) { return voice.channel && !Mix_Playing(*voice.channel); });
+        std::erase_if(voices, [](const Voice& voice) {
+            return voice.channel && !(voice.streams ? Mix_PlayingMusic() : Mix_Playing(*voice.channel));
+        });
     }
 
     void clear() {
         while (!voices.empty())
             stop(voices.back().id);
+        _stream.reset();
         _cacheLifetime.emplace();
         _effects.clear();
         _latestLoopFile.clear();
@@ -162,6 +211,9 @@ public:
     }
 
 private:
+    /// What a streaming voice has for a channel once it plays; the mixer's channels are numbered from 0.
+    static constexpr int streamChannel = -1;
+
     Device _device;
     int _lastId = 0;
     std::map<std::string, std::shared_ptr<Sound>> _effects;
@@ -169,6 +221,8 @@ private:
     std::shared_ptr<Sound> _latestLoop;
     std::map<std::string, std::vector<AudioId>> _loopsBeingDecoded;
     std::optional<Lifetime> _cacheLifetime{std::in_place};
+    /// Declared after the device, so that it goes before the device closes.
+    Stream _stream;
 
 public:
     std::vector<Voice> voices;
@@ -221,8 +275,8 @@ void Audio::stop(AudioId id) {
 }
 
 void Audio::resume(AudioId id) {
-    if (const auto* voice = mixer().find(id); voice && voice->channel)
-        Mix_Resume(*voice->channel);
+    if (const auto* voice = mixer().find(id))
+        Mixer::resume(*voice);
 }
 
 void Audio::setVolume(AudioId id, float volume) {
