@@ -137,7 +137,10 @@ void TextureCache::loadAsync(std::string_view path, Owner owner, std::function<v
 }
 
 void TextureCache::removeUnused() {
-    std::erase_if(_textures, [](const auto& entry) { return entry.second.use_count() == 1; });
+    if (std::erase_if(_textures, [](const auto& entry) { return entry.second.use_count() == 1; }) > 0)
+        // A driver may keep what the last frame drew until it draws again. A clear, which no frame shows, lets go of
+        // those pictures now, so that the memory is free for the next ones.
+        gl().Clear(GL_COLOR_BUFFER_BIT);
 }
 
 std::string TextureCache::describe() const {
