@@ -5,6 +5,9 @@ import struct
 import zlib
 from pathlib import Path
 
+import numpy as np
+from PIL import Image
+
 ROOT = Path(__file__).resolve().parents[2]
 CONTENT = ROOT / "content"
 RES = ROOT / "res"
@@ -29,6 +32,34 @@ def save_image(path, image):
         image.convert("RGB").save(path, quality=90, subsampling=0, optimize=True)
     else:
         image.save(path, optimize=True)
+
+
+def _four_bit_colours():
+    """For each alpha of four bits and each premultiplied value that it allows, a straight colour that premultiplies
+    to it exactly, as the game rounds: (colour * alpha + 127) // 255."""
+    table = {}
+    for alpha in range(0, 256, 17):
+        for wanted in range(0, alpha + 1, 17):
+            fits = [c for c in range(256) if (c * alpha + 127) // 255 == wanted]
+            table[alpha, wanted] = min(fits, key=lambda c: abs(c * alpha - wanted * 255))
+    return table
+
+
+_FOUR_BIT_COLOURS = _four_bit_colours()
+
+
+def in_four_bits(image):
+    """The picture with each channel, once premultiplied, on one of sixteen steps, which the game keeps in half the
+    memory. For small flat shapes that move fast, such as confetti, the steps do not show."""
+    pixels = np.asarray(image.convert("RGBA"), dtype=np.int32)
+    alpha = (pixels[..., 3] + 8) // 17 * 17
+    premultiplied = (pixels[..., :3] * pixels[..., 3:] + 127) // 255
+    wanted = np.minimum(premultiplied + 8, alpha[..., None]) // 17 * 17
+    colours = np.zeros(256 * 256, dtype=np.uint8)
+    for (a, w), c in _FOUR_BIT_COLOURS.items():
+        colours[a * 256 + w] = c
+    straight = colours[alpha[..., None] * 256 + wanted]
+    return Image.fromarray(np.dstack([straight, alpha.astype(np.uint8)]), "RGBA")
 
 
 def _png_chunk(kind, data):

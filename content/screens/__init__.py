@@ -3,7 +3,7 @@
 from PIL import Image
 
 from kit.atlas import save_sprite_atlas
-from kit.files import save_cut, save_image
+from kit.files import in_four_bits, save_cut, save_image
 from screens import battle, celebration, digits, furniture, icons, landscape, logo, menus
 from screens.colours import GOLD, GREEN, ORANGE, SAND, WHITE
 from screens.furniture import DENSITY, PIECES
@@ -54,7 +54,7 @@ def _bake_pictures():
     for path, picture in pictures.items():
         save_image(path, picture)
     for frame in range(celebration.BURST_FRAMES):
-        save_cut(f"Animation/win/skeleton-animation_{frame}.png", celebration.burst(frame))
+        save_cut(f"Animation/win/skeleton-animation_{frame}.png", in_four_bits(celebration.burst(frame)))
     for frame in range(celebration.HALO_FRAMES):
         save_image(f"Animation/mission/mission{frame + 1}.png", celebration.halo(frame))
 

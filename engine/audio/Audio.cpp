@@ -42,6 +42,8 @@ public:
         /// Null while it is being decoded.
         std::shared_ptr<Sound> sound;
         std::optional<int> channel;
+        /// It plays the device's one stream, which is being opened until it has a channel.
+        bool streams = false;
     };
 
     [[nodiscard]] bool isAudible() const { return _device != nullptr; }
@@ -84,10 +86,37 @@ public:
         start(id, sound);
     }
 
-    /// A tune that is being decoded already is not decoded a second time: the later voice waits for the same one.
-    /// Only the latest tune is kept for a voice that asks for it again, so the one before goes first, unless a voice
-    /// still plays it.
+    /// A loop plays the device's stream when no other loop does: the stream reads and decodes its file as it plays, so
+    /// that a tune of half a minute never lies in memory whole.
     void startLoop(AudioId id, const std::string& file) {
+        if (std::ranges::none_of(voices, &Voice::streams))
+            return startStream(id, file);
+        decodeLoop(id, file);
+    }
+
+    void startStream(AudioId id, const std::string& file) {
+        find(id)->streams = true;
+        mainQueue().inBackground(*_cacheLifetime, [this, id, file]() -> MainQueue::Completion {
+            return [this, id, stream = std::shared_ptr(_device->openStream(file.c_str()))]() mutable {
+                forgetEnded();
+                Voice* voice = find(id);
+                if (!voice)
+                    return;
+                if (!stream) {
+                    print("cannot play", voice->path);
+                    return stop(id);
+                }
+                _stream = std::move(stream);
+                voice->channel = SoundDevice::streamChannel;
+                _device->play(SoundDevice::streamChannel, *_stream, true, voice->volume);
+            };
+        });
+    }
+
+    /// Another loop at the same time is decoded whole. A tune that is being decoded already is not decoded a second
+    /// time: the later voice waits for the same one. Only the latest tune is kept for a voice that asks for it again,
+    /// so the one before goes first, unless a voice still plays it.
+    void decodeLoop(AudioId id, const std::string& file) {
         if (file == _latestLoopFile)
             return start(id, _latestLoop);
         _latestLoopFile.clear();
@@ -109,8 +138,11 @@ public:
     }
 
     void stop(AudioId id) {
-        if (const Voice* voice = find(id); voice && voice->channel)
+        const Voice* voice = find(id);
+        if (voice && voice->channel)
             _device->halt(*voice->channel);
+        if (voice && voice->streams)
+            _stream.reset();
         std::erase_if(voices, [id](const Voice& voice) { return voice.id == id; });
     }
 
@@ -133,6 +165,7 @@ public:
     void clear() {
         while (!voices.empty())
             stop(voices.back().id);
+        _stream.reset();
         _cacheLifetime.emplace();
         _effects.clear();
         _latestLoopFile.clear();
@@ -147,6 +180,8 @@ private:
     }
 
     std::unique_ptr<SoundDevice> _device = openDevice();
+    /// What the streaming voice plays; it goes before the device closes.
+    std::shared_ptr<SoundDevice::Sound> _stream;
     int _lastId = 0;
     std::map<std::string, std::shared_ptr<Sound>> _effects;
     std::string _latestLoopFile;

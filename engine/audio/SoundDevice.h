@@ -16,6 +16,9 @@ public:
         virtual ~Sound() = default;
     };
 
+    /// The channel of the device's one stream, which reads and decodes its file as it plays.
+    static constexpr int streamChannel = -1;
+
     virtual ~SoundDevice() = default;
 
     /// Why there is no sound; empty while the device is open. Every other call needs an open device.
@@ -23,10 +26,13 @@ public:
 
     /// On any thread. Null for a file that cannot be decoded.
     [[nodiscard]] virtual std::unique_ptr<Sound> decode(const char* path) = 0;
+    /// On any thread. What plays on the stream's channel only; null for a file that cannot be opened.
+    [[nodiscard]] virtual std::unique_ptr<Sound> openStream(const char* path) = 0;
     /// Plays the samples where they lie, stereo at the device's rate, so they must outlive the sound.
     [[nodiscard]] virtual std::unique_ptr<Sound> wrap(std::span<const std::int16_t> samples) = 0;
 
-    /// A channel is a small number, and one that has not been used yet is made. A volume runs from 0 to 1.
+    /// A channel is the stream's or a small number, and one that has not been used yet is made. A volume runs from 0
+    /// to 1.
     virtual void play(int channel, const Sound& sound, bool looped, float volume) = 0;
     virtual void halt(int channel) = 0;
     virtual void resume(int channel) = 0;

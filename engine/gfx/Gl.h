@@ -35,6 +35,7 @@ namespace engine {
     F(GetString, GETSTRING)                                                                                            \
     F(GetUniformLocation, GETUNIFORMLOCATION)                                                                          \
     F(LinkProgram, LINKPROGRAM)                                                                                        \
+    F(PixelStorei, PIXELSTOREI)                                                                                        \
     F(ReadPixels, READPIXELS)                                                                                          \
     F(ReleaseShaderCompiler, RELEASESHADERCOMPILER)                                                                    \
     F(Scissor, SCISSOR)                                                                                                \

@@ -8,6 +8,28 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+constexpr int fourBitStep = 255 / 15;
+
+/// Such a picture loses nothing in sixteen bits a pixel, which halve what the GL keeps of it.
+bool fitsInFourBits(const Image& image) {
+    return std::ranges::all_of(image.pixels, [](Color pixel) {
+        return pixel.r % fourBitStep == 0 && pixel.g % fourBitStep == 0 && pixel.b % fourBitStep == 0 &&
+               pixel.a % fourBitStep == 0;
+    });
+}
+
+std::vector<std::uint16_t> inFourBits(const Image& image) {
+    std::vector<std::uint16_t> packed(image.pixels.size());
+    std::ranges::transform(image.pixels, packed.begin(), [](Color pixel) {
+        return static_cast<std::uint16_t>(pixel.r / fourBitStep << 12 | pixel.g / fourBitStep << 8 |
+                                          pixel.b / fourBitStep << 4 | pixel.a / fourBitStep);
+    });
+    return packed;
+}
+
+} // namespace
 
 Texture::Texture(const Image& image) {
     gl().GenTextures(1, &_id);
@@ -24,18 +46,26 @@ void Texture::update(const Image& image) {
     bind();
     const Vec2 size(image.width, image.height);
     const Color* pixels = image.pixels.data();
-    if (size == _size)
-        gl().TexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    const bool inSixteenBits = fitsInFourBits(image);
+    const std::vector<std::uint16_t> packed = inSixteenBits ? inFourBits(image) : std::vector<std::uint16_t>();
+    const GLenum type = inSixteenBits ? GL_UNSIGNED_SHORT_4_4_4_4 : GL_UNSIGNED_BYTE;
+    const void* data = inSixteenBits ? static_cast<const void*>(packed.data()) : pixels;
+    // Rows of sixteen-bit pixels come without padding.
+    gl().PixelStorei(GL_UNPACK_ALIGNMENT, 2);
+    if (size == _size && inSixteenBits == _inSixteenBits)
+        gl().TexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, image.height, GL_RGBA, type, data);
     else
-        gl().TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        gl().TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, type, data);
     _size = size;
+    _inSixteenBits = inSixteenBits;
     _canvas = image.canvas;
     _offset = image.offset;
     _opaque = std::all_of(pixels, pixels + image.pixels.size(), [](Color pixel) { return pixel.a == 255; });
 }
 
 std::size_t Texture::bytes() const {
-    return static_cast<std::size_t>(_size.x) * static_cast<std::size_t>(_size.y) * sizeof(Color);
+    return static_cast<std::size_t>(_size.x) * static_cast<std::size_t>(_size.y) *
+           (_inSixteenBits ? sizeof(std::uint16_t) : sizeof(Color));
 }
 
 void Texture::bind(bool onPixels) const {
@@ -107,7 +137,10 @@ void TextureCache::loadAsync(std::string_view path, Owner owner, std::function<v
 }
 
 void TextureCache::removeUnused() {
-    std::erase_if(_textures, [](const auto& entry) { return entry.second.use_count() == 1; });
+    if (std::erase_if(_textures, [](const auto& entry) { return entry.second.use_count() == 1; }) > 0)
+        // A driver may keep what the last frame drew until it draws again. A clear, which no frame shows, lets go of
+        // those pictures now, so that the memory is free for the next ones.
+        gl().Clear(GL_COLOR_BUFFER_BIT);
 }
 
 std::string TextureCache::describe() const {

@@ -23,7 +23,8 @@ public:
     Texture& operator=(const Texture&) = delete;
     ~Texture();
 
-    /// Replaces the picture, with one of any size.
+    /// Replaces the picture, with one of any size. One whose every channel is a multiple of 17, which four bits hold
+    /// exactly, is kept in sixteen bits a pixel.
     void update(const Image& image);
     /// In pixels.
     [[nodiscard]] Vec2 size() const { return _size; }
@@ -44,6 +45,7 @@ private:
     Vec2 _canvas{};
     Vec2 _offset{};
     bool _opaque = false;
+    bool _inSixteenBits = false;
     bool _smooth = true;
 };
 

@@ -24,6 +24,17 @@ std::unique_ptr<SoundDevice::Sound> soundOf(Mix_Chunk* chunk) {
     return chunk ? std::make_unique<Chunk>(chunk) : nullptr;
 }
 
+class Music : public SoundDevice::Sound {
+public:
+    explicit Music(Mix_Music* music) : music(music) {}
+
+    Handle<Mix_Music, Mix_FreeMusic> music;
+};
+
+int mixerVolume(float volume) {
+    return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
+
 class Device : public SoundDevice {
 public:
     explicit Device(int sampleRate) : _hasSystem(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
@@ -52,26 +63,52 @@ public:
         return source ? soundOf(Mix_LoadWAV_RW(source.get(), SDL_FALSE)) : nullptr;
     }
 
+    [[nodiscard]] std::unique_ptr<Sound> openStream(const char* path) override {
+        Mix_Music* music = Mix_LoadMUS(path);
+        return music ? std::make_unique<Music>(music) : nullptr;
+    }
+
     [[nodiscard]] std::unique_ptr<Sound> wrap(std::span<const std::int16_t> samples) override {
         const auto bytes = static_cast<Uint32>(samples.size() / stereo * stereo * sizeof(std::int16_t));
         // The mixer only reads them.
         return soundOf(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(samples.data())), bytes));
     }
 
+    // The mixer's calls on channel -1 would reach every channel, so the stream's channel never comes near them.
     void play(int channel, const Sound& sound, bool looped, float volume) override {
-        Mix_AllocateChannels(std::max(Mix_AllocateChannels(-1), channel + 1));
         setVolume(channel, volume);
+        if (channel == streamChannel) {
+            Mix_PlayMusic(static_cast<const Music&>(sound).music.get(), looped ? -1 : 1);
+            return;
+        }
+        Mix_AllocateChannels(std::max(Mix_AllocateChannels(-1), channel + 1));
         Mix_PlayChannel(channel, static_cast<const Chunk&>(sound).chunk.get(), looped ? -1 : 0);
     }
 
-    void halt(int channel) override { Mix_HaltChannel(channel); }
-    void resume(int channel) override { Mix_Resume(channel); }
-
-    void setVolume(int channel, float volume) override {
-        Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+    void halt(int channel) override {
+        if (channel == streamChannel)
+            Mix_HaltMusic();
+        else
+            Mix_HaltChannel(channel);
     }
 
-    [[nodiscard]] bool isPlaying(int channel) const override { return Mix_Playing(channel) != 0; }
+    void resume(int channel) override {
+        if (channel == streamChannel)
+            Mix_ResumeMusic();
+        else
+            Mix_Resume(channel);
+    }
+
+    void setVolume(int channel, float volume) override {
+        if (channel == streamChannel)
+            Mix_VolumeMusic(mixerVolume(volume));
+        else
+            Mix_Volume(channel, mixerVolume(volume));
+    }
+
+    [[nodiscard]] bool isPlaying(int channel) const override {
+        return (channel == streamChannel ? Mix_PlayingMusic() : Mix_Playing(channel)) != 0;
+    }
 
 private:
     bool _hasSystem;

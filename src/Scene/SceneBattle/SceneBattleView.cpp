@@ -120,12 +120,13 @@ void SceneBattle::initStartScreen() {
     _hud->setVisible(false);
 
     onClick(*_layout, "Button_2", [this, startGroup] {
-        // The start screen never comes back, so its pictures go with it.
+        // The start screen never comes back, so its pictures go with it, before the board's backdrop is read.
         startGroup->setVisible(false);
         startGroup->removeAllChildren();
         _hud->setVisible(true);
-        _background->setFrame(imageFile(Map::getBgPath()));
+        _background->setFrame({});
         textures().removeUnused();
+        _background->setFrame(imageFile(Map::getBgPath()));
         resetGame();
     });
     playBeginAnimation(*named("logo_1"), *named("Button_2"),

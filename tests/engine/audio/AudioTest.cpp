@@ -48,6 +48,26 @@ TEST_F(Sounds, ALoopThatIsDroppedWhileItDecodesNeverStarts) {
     EXPECT_THAT(audio().playing(), IsEmpty());
 }
 
+TEST_F(Sounds, ALoopThatStartsWhileAnotherStreamsIsDecodedAndTheNextOneStreamsAgain) {
+    const auto playingIds = [] {
+        std::vector<AudioId> ids;
+        for (const auto& voice : audio().playing())
+            ids.push_back(voice.id);
+        return ids;
+    };
+    const auto streamed = audio().play("sound/test.mp3", Playback::Looped);
+    const auto decoded = audio().play("sound/bg1.mp3", Playback::Looped);
+    finishDecoding();
+    EXPECT_THAT(playingIds(), ElementsAre(streamed, decoded));
+
+    audio().stop(streamed);
+    const auto next = audio().play("sound/test.mp3", Playback::Looped);
+    finishDecoding();
+    EXPECT_THAT(playingIds(), ElementsAre(decoded, next));
+    audio().stop(decoded);
+    EXPECT_THAT(playingIds(), ElementsAre(next));
+}
+
 TEST_F(Sounds, ReachTheDevice) {
     const auto output = record();
     audio().playSamples(std::vector<std::int16_t>(2000, 0x2121));

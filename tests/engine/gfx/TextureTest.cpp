@@ -86,6 +86,29 @@ TEST_F(Textures, ACutPictureStandsForItsCanvasAndShowsWhereItLay) {
         EXPECT_EQ(pixel(point), expected) << point.x << ", " << point.y;
 }
 
+TEST_F(Textures, APictureInStepsOfSeventeenTakesHalfTheMemoryAndLooksTheSame) {
+    // Rows of three pixels, so that those of sixteen bits are not a multiple of four bytes long.
+    constexpr Color grey{68, 68, 68}, white{255, 255, 255}, between{100, 100, 100};
+    const auto frame = picture(3, {red, grey, blue, green, white, grey});
+    const auto texture = frame.texture;
+    place(make<Sprite>(frame), {{0, 0}, {30, 20}});
+    const auto looksLike = [&](const std::array<Color, 6>& expected) {
+        for (int row = 0; row < 2; ++row)
+            for (int column = 0; column < 3; ++column)
+                EXPECT_EQ(pixel({10 * column + 5, 15 - 10 * row}), expected[3 * row + column]) << column << ", " << row;
+    };
+    looksLike({red, grey, blue, green, white, grey});
+    EXPECT_EQ(texture->bytes(), 3 * 2 * 2);
+
+    // One channel off the steps keeps the whole picture in full.
+    texture->update({3, 2, {red, grey, blue, green, white, between}});
+    looksLike({red, grey, blue, green, white, between});
+    EXPECT_EQ(texture->bytes(), 3 * 2 * 4);
+    texture->update({3, 2, {grey, grey, grey, red, red, red}});
+    looksLike({grey, grey, grey, red, red, red});
+    EXPECT_EQ(texture->bytes(), 3 * 2 * 2);
+}
+
 TEST_F(Textures, ABackgroundLoadAlwaysAnswersLaterAndSharesTheCache) {
     const auto texture = loadedLater("quarters.png");
     EXPECT_EQ(texture, textures().load("quarters.png"));
