@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 namespace engine {
 namespace {
@@ -58,12 +59,14 @@ public:
     [[nodiscard]] std::string fault() const override { return _isOpen ? std::string() : _fault; }
 
     [[nodiscard]] std::unique_ptr<Sound> decode(const char* path) override {
+        const std::scoped_lock oneAtATime(_opening);
         // Opened here, since the mixer does not close a file that it fails to decode.
         const Handle<SDL_RWops, SDL_RWclose> source{SDL_RWFromFile(path, "rb")};
         return source ? soundOf(Mix_LoadWAV_RW(source.get(), SDL_FALSE)) : nullptr;
     }
 
     [[nodiscard]] std::unique_ptr<Sound> openStream(const char* path) override {
+        const std::scoped_lock oneAtATime(_opening);
         Mix_Music* music = Mix_LoadMUS(path);
         return music ? std::make_unique<Music>(music) : nullptr;
     }
@@ -111,6 +114,8 @@ public:
     }
 
 private:
+    /// The mixer's decoders fail now and then when two threads open files at once.
+    std::mutex _opening;
     bool _hasSystem;
     bool _isOpen;
     std::string _fault;
