@@ -5,6 +5,7 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -90,8 +91,8 @@ int main(int argc, char** argv) {
         glFinish();
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         if (times.size() == 1) {
-            std::puts("first frame");
-            std::fflush(stdout);
+            // One write, as the game tells it, which needs no buffer of the standard output yet.
+            static_cast<void>(write(STDOUT_FILENO, "first frame\n", 12));
         }
     }
 

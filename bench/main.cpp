@@ -5,6 +5,7 @@
 #include "engine/runtime/Modules.h"
 
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -182,8 +183,9 @@ int main(int argc, char** argv) try {
     if (argc > 1 && argv[1] == std::string_view("--first-frame")) {
         Playtest playtest(folder / "package", dataDir.path);
         playtest.firstFrame();
-        fmt::print("first frame\n");
-        std::fflush(stdout);
+        // One write, as the floor tells it: the first use of the standard output allocates its buffer, which in the
+        // game's well-used heap can cost milliseconds that are no part of its start.
+        static_cast<void>(write(STDOUT_FILENO, "first frame\n", 12));
         for (const double time : StartSteps::measure().times)
             fmt::print("{}\n", time);
     } else {
