@@ -10,7 +10,9 @@
 #include "src/Manager/SceneManager.h"
 #include "src/Public/Log.h"
 #include "src/Public/Update.h"
+#include "src/Scene/Figures.h"
 #include "src/Scene/Overlay.h"
+#include "src/Scene/SceneLoad.h"
 #include "src/Sdk/Sdk.h"
 #include "src/Wiring.h"
 
@@ -72,6 +74,8 @@ void main(bool /*isUpdate*/) {
     director().setDisplayStats(CC_SHOW_FPS);
     require<Update::Folders>();
     Update::resetUpdateFile();
+    // The first scene's runner is decoded on a worker while the modules are wired.
+    prefetchFigure(SceneLoad::figure);
     require<Wiring>();
 
     rng().seed(wallClock().time_since_epoch().count());

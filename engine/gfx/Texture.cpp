@@ -10,6 +10,15 @@
 namespace engine {
 namespace {
 
+/// Null when the worker could not decode it, or has given up on it with the engine's end.
+std::shared_ptr<const Image> decodedBefore(const std::shared_future<std::shared_ptr<const Image>>& decoding) {
+    try {
+        return decoding.get();
+    } catch (const std::future_error&) {
+        return nullptr;
+    }
+}
+
 constexpr int fourBitStep = 255 / 15;
 
 /// Such a picture loses nothing in sixteen bits a pixel, which halve what the GL keeps of it.
@@ -102,7 +111,10 @@ std::shared_ptr<Texture> TextureCache::load(std::string_view path) {
     if (auto texture = find(*file))
         return texture;
     const auto start = std::chrono::steady_clock::now();
-    auto texture = keep(*file, Image::decode(readFile(pathOf(*file)), path));
+    std::shared_ptr<const Image> prefetched;
+    if (auto pending = _prefetched.extract(*file))
+        prefetched = decodedBefore(pending.mapped());
+    auto texture = keep(*file, prefetched ? *prefetched : Image::decode(readFile(pathOf(*file)), path));
     _loading += std::chrono::steady_clock::now() - start;
     return texture;
 }
@@ -112,6 +124,22 @@ std::shared_ptr<Texture> TextureCache::add(std::string_view path, const Image& i
     if (!file)
         fail("image {}: no such file", path);
     return keep(*file, image);
+}
+
+void TextureCache::prefetch(std::string_view path) {
+    const auto file = files().fullPath(path);
+    if (!file || find(*file) || _prefetched.contains(*file))
+        return;
+    auto decoded = std::make_shared<std::promise<std::shared_ptr<const Image>>>();
+    _prefetched.emplace(*file, decoded->get_future().share());
+    mainQueue().inBackground(_prefetching, [decoded, file = *file] {
+        try {
+            decoded->set_value(std::make_shared<const Image>(Image::decode(readFile(pathOf(file)), file)));
+        } catch (const Error&) {
+            decoded->set_value(nullptr);
+        }
+        return MainQueue::Completion();
+    });
 }
 
 void TextureCache::loadAsync(std::string_view path, Owner owner, std::function<void(std::shared_ptr<Texture>)> done) {

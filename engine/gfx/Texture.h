@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -76,12 +77,18 @@ public:
     std::shared_ptr<Texture> load(std::string_view path);
     /// Takes a picture of that file which was decoded already, so that it is not decoded again.
     std::shared_ptr<Texture> add(std::string_view path, const Image& image);
+    /// Starts decoding that picture on a worker for a load that will soon ask for it, which then takes what the worker
+    /// decoded instead of decoding it again. What the worker cannot decode is left to that load, which names the fault.
+    void prefetch(std::string_view path);
     /// Decodes off the main thread and always answers on a later frame, with null when the image does not load.
     void loadAsync(std::string_view path, Owner owner, std::function<void(std::shared_ptr<Texture>)> done);
     /// Drops the textures that nothing else holds.
     void removeUnused();
     /// Forgets them all. Whoever holds one keeps it.
-    void clear() { _textures.clear(); }
+    void clear() {
+        _textures.clear();
+        _prefetched.clear();
+    }
     /// One line a texture, and the total.
     [[nodiscard]] std::string describe() const;
 
@@ -98,6 +105,9 @@ private:
     std::shared_ptr<Texture> keep(const std::string& file, const Image& image);
 
     std::map<std::string, std::shared_ptr<Texture>> _textures;
+    /// By file; null where the worker could not decode it.
+    std::map<std::string, std::shared_future<std::shared_ptr<const Image>>> _prefetched;
+    Lifetime _prefetching;
     Duration _loading{};
 };
 

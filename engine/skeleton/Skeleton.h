@@ -11,6 +11,9 @@ namespace engine {
 /// Reads a skeleton and its atlas. A file that is missing or malformed is an Error that names it.
 [[nodiscard]] std::shared_ptr<const SkeletonData> loadSkeleton(std::string_view jsonPath, std::string_view atlasPath,
                                                                float scale = 1);
+/// Starts decoding the picture of that atlas on a worker, for a skeleton that will soon be read. A fault is left to
+/// that reading.
+void prefetchSkeletonPicture(std::string_view atlasPath);
 
 /// A jointed figure. Any number of them share one set of data. While hidden it keeps its time and sends its events,
 /// and costs no posing.

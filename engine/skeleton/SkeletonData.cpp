@@ -7,7 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
+#include <string>
 
 namespace engine {
 namespace {
@@ -24,14 +26,22 @@ std::size_t indexOf(const std::vector<Part>& parts, std::string_view name, std::
     return part - parts.begin();
 }
 
-Regions readRegions(std::string_view path) try {
+/// The path of the picture that the atlas names on its first line, which the text is then past.
+std::optional<std::string> atlasPicture(std::string_view path, std::istream& text) {
     constexpr std::string_view imageWord = "image ";
-    std::istringstream text(files().read(path));
     std::string line;
     if (!std::getline(text, line) || !line.starts_with(imageWord))
-        fail("it names no image");
+        return std::nullopt;
     line.erase(line.find_last_not_of('\r') + 1);
-    const auto texture = textures().load(besidePath(path, line.substr(imageWord.size())));
+    return besidePath(path, line.substr(imageWord.size()));
+}
+
+Regions readRegions(std::string_view path) try {
+    std::istringstream text(files().read(path));
+    const auto picture = atlasPicture(path, text);
+    if (!picture)
+        fail("it names no image");
+    const auto texture = textures().load(*picture);
 
     Regions regions;
     for (std::string word, name; text >> word;) {
@@ -148,6 +158,14 @@ const Data::Skin& SkeletonData::skin(std::string_view name) const {
 
 const Data::Animation& SkeletonData::animation(std::string_view name) const {
     return animations[indexOf(animations, name, "animation")];
+}
+
+void prefetchSkeletonPicture(std::string_view atlasPath) {
+    if (!files().fullPath(atlasPath))
+        return;
+    std::istringstream text(files().read(atlasPath));
+    if (const auto picture = atlasPicture(atlasPath, text))
+        textures().prefetch(*picture);
 }
 
 std::shared_ptr<const SkeletonData> loadSkeleton(std::string_view jsonPath, std::string_view atlasPath,

@@ -7,6 +7,10 @@ std::shared_ptr<Skeleton> loadFigure(std::string_view basePath, float skeletonSc
     return make<Skeleton>(loadSkeleton(base + ".json", base + ".atlas", skeletonScale));
 }
 
+void prefetchFigure(std::string_view basePath) {
+    prefetchSkeletonPicture(std::string(basePath) + ".atlas");
+}
+
 std::string skinName(int color) {
     return fmt::format("skin{}", color);
 }

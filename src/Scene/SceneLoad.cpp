@@ -40,7 +40,7 @@ void SceneLoad::initView() {
 }
 
 void SceneLoad::initSpine() {
-    const auto runner = add(loadFigure("spine/erha1"));
+    const auto runner = add(loadFigure(figure));
     runner->onEvent(printFigureEvent);
     runner->setScale(0.3f);
     runner->setSkin(skinName(rng().between(1, MapConfig::END_PONT_MAX_LOCAL)));

@@ -20,6 +20,9 @@ class SceneLoad : public SceneBase {
 public:
     using Paths = std::vector<std::string>;
 
+    /// The runner that the scene shows.
+    static constexpr std::string_view figure = "spine/erha1";
+
     /// Takes a SceneChange, as soon as the fade-in starts.
     void openCallback(const Arguments& arguments) override;
     void closeCallback() override;

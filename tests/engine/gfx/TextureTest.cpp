@@ -130,6 +130,19 @@ TEST_F(Textures, ABackgroundLoadMayBeOvertakenOrLoseItsOwnerOrTheEngine) {
     textures().loadAsync("palette.png", scene, [](auto) { ADD_FAILURE() << "no frame follows"; });
 }
 
+TEST_F(Textures, APrefetchedPictureIsTakenByTheLoadThatFollowsAndAFaultIsLeftToIt) {
+    writeFile("cut.png", files().read("quarters.png").substr(0, 50));
+    for (const auto* path : {"quarters.png", "cut.png", "absent.png"})
+        textures().prefetch(path);
+    const Image quarters = decoded("quarters.png");
+    EXPECT_EQ(textures().load("quarters.png")->size(), Vec2(quarters.width, quarters.height));
+    EXPECT_ERROR(textures().load("cut.png"), "image cut.png");
+
+    textures().prefetch("palette.png");
+    textures().clear();
+    EXPECT_EQ(textures().load("palette.png")->size(), Vec2(3, 1));
+}
+
 class Atlases : public Textures {
 protected:
     static std::string entry(std::string_view name, int x, int y) {
