@@ -154,7 +154,8 @@ TEST_F(StartUp, AStartRemovesWhatAKilledRunLeftBeforeItReadsAnything) {
     });
     // A package whose last file would break the start, killed while it is placed.
     std::vector<support::ZipEntry> entries{{"res/tip.txt", "new"}};
-    for (int file = 0; file < 100; ++file)
+    // Enough of them that placing takes a while after the first.
+    for (int file = 0; file < 1000; ++file)
         entries.push_back({fmt::format("res/filler/{}", file), "x"});
     entries.push_back({"src/Config/level.lua", "return {"});
     const auto archive = pathOf(writeFile("Download/1.3.zip", support::zipArchive(entries)));
