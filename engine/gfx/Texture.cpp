@@ -114,7 +114,8 @@ std::shared_ptr<Texture> TextureCache::load(std::string_view path) {
     std::shared_ptr<const Image> prefetched;
     if (auto pending = _prefetched.extract(*file))
         prefetched = decodedBefore(pending.mapped());
-    auto texture = keep(*file, prefetched ? *prefetched : Image::decode(readFile(pathOf(*file)), path));
+    // Two calls, since one conditional expression would copy what the worker decoded.
+    auto texture = prefetched ? keep(*file, *prefetched) : keep(*file, Image::decode(readFile(pathOf(*file)), path));
     _loading += std::chrono::steady_clock::now() - start;
     return texture;
 }
