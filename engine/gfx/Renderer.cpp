@@ -25,18 +25,9 @@ void scissor(const Rect& pixels) {
     gl().Scissor(origin.x, origin.y, size.x, size.y);
 }
 
-void clear(const Rect& pixels, Color color) {
-    scissor(pixels);
+void clear(Color color) {
     gl().ClearColor(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, 1);
     gl().Clear(GL_COLOR_BUFFER_BIT);
-}
-
-void clearAround(const Rect& viewport) {
-    constexpr float far = 32768;
-    clear({{0, 0}, {viewport.origin.x, far}}, black);
-    clear({{0, 0}, {far, viewport.origin.y}}, black);
-    clear({{viewport.end().x, 0}, {far, far}}, black);
-    clear({{0, viewport.end().y}, {far, far}}, black);
 }
 
 void feed(Program::Attribute attribute, int components, GLenum type, int stride, const void* first) {
@@ -158,9 +149,17 @@ bool Renderer::fallsOnPixels(const Rect& texels, const Rect& bounds) const {
 void Renderer::flush() {
     const glm::ivec4 viewport(_viewport.origin, _viewport.size);
     gl().Viewport(viewport.x, viewport.y, viewport.z, viewport.w);
+    if (const auto backdrop = std::exchange(_backdrop, std::nullopt)) {
+        // The whole surface first, which leaves black bars around a frame that does not fill the window. A driver
+        // clears all of a surface at next to no cost, where a part of it takes a draw, which it may first have to
+        // compile.
+        gl().Disable(GL_SCISSOR_TEST);
+        clear(black);
+        gl().Enable(GL_SCISSOR_TEST);
+        scissor(_viewport);
+        clear(*backdrop);
+    }
     gl().Enable(GL_SCISSOR_TEST);
-    if (const auto backdrop = std::exchange(_backdrop, std::nullopt))
-        clear(_viewport, *backdrop);
     if (_batches.empty())
         return;
 
@@ -214,7 +213,6 @@ void Renderer::drawInSpace(std::span<const SpaceVertex> triangles, const Texture
 
 void Renderer::end() {
     flush();
-    clearAround(_viewport);
     _lastDrawCalls = _drawCalls;
 }
 
