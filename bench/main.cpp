@@ -69,26 +69,29 @@ struct StartSteps {
     }
 };
 
-struct Start {
-    double toFirstFrame = 0;
+struct Starts {
+    double floor = 0;
+    double game = 0;
     StartSteps steps;
 };
 
-/// The median of 15 runs; the game's runs also tell their steps.
-Start medianStart(const fs::path& program, const std::string& argument) {
-    std::vector<double> starts;
+/// The medians of 21 runs of each. The floor and the game take turns, so that whatever else the machine is doing
+/// weighs on both alike. The game's runs also tell their steps.
+Starts medianStarts(const fs::path& folder) {
+    std::vector<double> floor, game;
     std::array<std::vector<double>, StartSteps::count> steps;
-    for (int run = 0; run < 15; ++run) {
-        const auto child = runChild(program, argument);
-        starts.push_back(child.millisecondsToFirstLine);
+    for (int run = 0; run < 21; ++run) {
+        floor.push_back(runChild(folder / "brenvale_floor", "1").millisecondsToFirstLine);
+        const auto child = runChild(folder / "brenvale_bench", "--first-frame");
+        game.push_back(child.millisecondsToFirstLine);
         std::istringstream told(child.rest);
         for (auto& step : steps)
             told >> step.emplace_back();
     }
-    Start start{percentile(starts, 0.5)};
+    Starts starts{percentile(floor, 0.5), percentile(game, 0.5)};
     for (int step = 0; step < StartSteps::count; ++step)
-        start.steps.times[step] = percentile(steps[step], 0.5);
-    return start;
+        starts.steps.times[step] = percentile(steps[step], 0.5);
+    return starts;
 }
 
 /// By how much the resident memory grows over so many rounds, after warming up. The driver's own pools come and go by a
@@ -122,8 +125,7 @@ void note(std::string_view figure, double value, std::string_view unit) {
 }
 
 void benchmark(const fs::path& folder, const fs::path& dataDir) {
-    const double floorStart = medianStart(folder / "brenvale_floor", "1").toFirstFrame;
-    const auto [start, startSteps] = medianStart(folder / "brenvale_bench", "--first-frame");
+    const auto [floorStart, start, startSteps] = medianStarts(folder);
     const Floor floor = measureFloor(folder / "brenvale_floor");
 
     Playtest playtest(folder / "package", dataDir);
