@@ -10,3 +10,12 @@ extern "C" int dlclose(void*) {
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so";
 }
+
+/// The sanitizer keeps its own record of each thread's blocks of thread-local storage for the libraries that are
+/// loaded at run time. Once the HTTP library has brought in its TLS library, the main thread's entry for that library
+/// is now and then found overwritten when the leak check runs, and the check then dies reading it ("Tracer caught
+/// signal 11"), about every second run of a test that makes requests. Without that record the check still scans each
+/// thread's stack, static thread-local storage and registers.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
