@@ -28,6 +28,12 @@ struct EdgeBoxShape {
     Vec2 size{};
 };
 
+/// A box's corners, counterclockwise from its bottom left, as a polygon takes them.
+[[nodiscard]] inline std::vector<Vec2> cornersOf(Vec2 size, Vec2 center = {}) {
+    const Vec2 half = size / 2.0f;
+    return {center - half, center + Vec2(half.x, -half.y), center + half, center + Vec2(-half.x, half.y)};
+}
+
 /// Two bodies bounce as much as the livelier of them, and slide freely if either has no friction.
 struct PhysicsMaterial {
     float density = 0.1f;

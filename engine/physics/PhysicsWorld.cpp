@@ -22,11 +22,6 @@ constexpr float contactSide = 8;
 
 using Contour = std::vector<Vec2>;
 
-Contour cornersOf(Vec2 size) {
-    const Vec2 half = size / 2.0f;
-    return {-half, Vec2(half.x, -half.y), half, Vec2(-half.x, half.y)};
-}
-
 /// A shape's outline, for the debug drawing.
 struct Outline {
     Contour operator()(const BoxShape& box) const { return cornersOf(box.size); }

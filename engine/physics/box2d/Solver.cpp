@@ -30,11 +30,6 @@ float toDegreesClockwise(float radians) {
     return -glm::degrees(radians);
 }
 
-std::vector<Vec2> cornersOf(Vec2 size, Vec2 center = {}) {
-    const Vec2 half = size / 2.0f;
-    return {center - half, center + Vec2(half.x, -half.y), center + half, center + Vec2(-half.x, half.y)};
-}
-
 /// Gives a body the fixtures of a shape.
 struct Shaper {
     b2Body& body;
