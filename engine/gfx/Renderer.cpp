@@ -149,6 +149,7 @@ bool Renderer::fallsOnPixels(const Rect& texels, const Rect& bounds) const {
 void Renderer::flush() {
     const glm::ivec4 viewport(_viewport.origin, _viewport.size);
     gl().Viewport(viewport.x, viewport.y, viewport.z, viewport.w);
+    gl().Enable(GL_SCISSOR_TEST);
     if (const auto backdrop = std::exchange(_backdrop, std::nullopt)) {
         // The whole surface first, which leaves black bars around a frame that does not fill the window. A driver
         // clears all of a surface at next to no cost, where a part of it takes a draw, which it may first have to
@@ -159,7 +160,6 @@ void Renderer::flush() {
         scissor(_viewport);
         clear(*backdrop);
     }
-    gl().Enable(GL_SCISSOR_TEST);
     if (_batches.empty())
         return;
 
