@@ -202,6 +202,22 @@ Window::Window(const std::string& title, Vec2 size) : _native(std::make_unique<N
 
 Window::~Window() = default;
 
+void Window::showIcon([[maybe_unused]] const Image& picture) {
+#ifndef _WIN32
+    std::vector<Color> straight = picture.pixels;
+    for (Color& pixel : straight) {
+        const auto divided = [&](int channel) {
+            return static_cast<std::uint8_t>(pixel.a ? std::min(255, (channel * 255 + pixel.a / 2) / pixel.a) : 0);
+        };
+        pixel = {divided(pixel.r), divided(pixel.g), divided(pixel.b), pixel.a};
+    }
+    const Handle<SDL_Surface, SDL_FreeSurface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        straight.data(), picture.width, picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_RGBA32));
+    if (surface)
+        SDL_SetWindowIcon(_native->window.get(), surface.get());
+#endif
+}
+
 Vec2 Window::drawableSize() const {
     return _native->drawableSize();
 }
