@@ -8,7 +8,7 @@ import importlib
 import sys
 
 # Each step is a package with a bake() function. Later steps use what earlier ones made.
-STEPS = ["tables", "board", "boards", "cast", "screens", "sound", "models", "video"]
+STEPS = ["tables", "board", "boards", "cast", "icon", "screens", "sound", "models", "video"]
 
 
 def main(asked):

@@ -1,5 +1,8 @@
 #include "host/Desktop.h"
 
+#include "engine/core/Console.h"
+#include "engine/gfx/Image.h"
+#include "engine/io/Files.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Input.h"
 #include "src/Main.h"
@@ -26,6 +29,9 @@ constexpr Platform thisPlatform = Platform::Windows;
 constexpr Platform thisPlatform = Platform::Linux;
 #endif
 
+constexpr std::string_view iconFile = "res/image/icon.png";
+constexpr int iconSide = 64;
+
 Setup onDesktop(Setup setup) {
     setup.platform = thisPlatform;
     setup.nativeSide = std::make_shared<DesktopSide>();
@@ -40,12 +46,15 @@ Desktop::Desktop(Setup setup, std::optional<std::string> firstScene)
 void Desktop::run() {
     brenvale::launch();
     auto lastFrame = Clock::now();
+    bool iconShown = false;
     while (!director().hasEnded()) {
         if (const auto event = _minimised ? _window.waitEvent(250ms) : _window.pollEvent()) {
             std::visit([this](const auto& kind) { handle(kind); }, *event);
         } else if (!_minimised) {
             const auto now = Clock::now();
             frame(now - std::exchange(lastFrame, now));
+            if (!std::exchange(iconShown, true))
+                showIcon();
             // A little short of the screen's rhythm, so that where swapping waits for the screen it still sets the
             // pace.
             std::this_thread::sleep_until(now + _window.refreshInterval() - 500us);
@@ -58,6 +67,18 @@ void Desktop::frame(Duration elapsed) {
     guarded([this] { openFirstScene(); });
     _engine.draw(viewport());
     _window.swap();
+}
+
+/// After the first frame, which it would otherwise hold up: the picture decoder is a library that start-up loads in the
+/// background. The icon comes from the package alone, which no download changes; without it the window keeps the
+/// system's.
+void Desktop::showIcon() {
+    try {
+        const auto bytes = readFile(pathOf(files().packagePath()) / iconFile, 64 * 1024);
+        _window.showIcon(Image::decode(bytes, iconFile, iconSide));
+    } catch (const Error& error) {
+        print(error.what());
+    }
 }
 
 void Desktop::openFirstScene() {

@@ -16,6 +16,7 @@ public:
 
 private:
     void frame(engine::Duration elapsed);
+    void showIcon();
     void openFirstScene();
     void handle(const engine::PointerEvent& pointer);
     void handle(engine::KeyRelease key);

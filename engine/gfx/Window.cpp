@@ -34,6 +34,14 @@ BOOL WINAPI closeOnConsoleSignal(DWORD signal) {
         Sleep(INFINITE);
     return TRUE;
 }
+
+/// The executable's manifest makes the game aware of each display's scale, so that Windows does not stretch a blurred
+/// picture of it. SDL is told the same, and then counts the window's size in points as the system does: at 150 % a
+/// window of 1280 x 720 is 1920 x 1080 pixels, the drawable size that the frame fills.
+void followDisplayScale() {
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_SCALING, "1");
+}
 #endif
 
 class VideoSystem {
@@ -41,6 +49,7 @@ public:
     VideoSystem() {
 #ifdef _WIN32
         SetConsoleCtrlHandler(closeOnConsoleSignal, TRUE);
+        followDisplayScale();
 #endif
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -201,6 +210,22 @@ Window::Window(const std::string& title, Vec2 size) : _native(std::make_unique<N
 }
 
 Window::~Window() = default;
+
+void Window::showIcon([[maybe_unused]] const Image& picture) {
+#ifndef _WIN32
+    std::vector<Color> straight = picture.pixels;
+    for (Color& pixel : straight) {
+        const auto divided = [&](int channel) {
+            return static_cast<std::uint8_t>(pixel.a ? std::min(255, (channel * 255 + pixel.a / 2) / pixel.a) : 0);
+        };
+        pixel = {divided(pixel.r), divided(pixel.g), divided(pixel.b), pixel.a};
+    }
+    const Handle<SDL_Surface, SDL_FreeSurface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        straight.data(), picture.width, picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_RGBA32));
+    if (surface)
+        SDL_SetWindowIcon(_native->window.get(), surface.get());
+#endif
+}
 
 Vec2 Window::drawableSize() const {
     return _native->drawableSize();

@@ -38,6 +38,10 @@ public:
     Window(const std::string& title, Vec2 size);
     ~Window();
 
+    /// Shows the picture in the title bar and the task bar. On Windows the window keeps the executable's own icon,
+    /// which holds a picture drawn for each size that the system shows, where this one would be shrunk.
+    void showIcon(const Image& picture);
+
     /// In pixels.
     [[nodiscard]] Vec2 drawableSize() const;
     /// The time between two pictures of its screen.

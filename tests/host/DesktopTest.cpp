@@ -96,6 +96,31 @@ TEST_F(OnADesktop, APersonStartsTapsASwitchPausesContinuesAndClosesTheWindow) {
     EXPECT_THAT(game.output(), testing::Not(testing::HasSubstr("stack traceback")));
 }
 
+TEST_F(OnADesktop, TheWindowCarriesTheGamesIconInItsOwnColours) {
+    auto game = open();
+    ASSERT_TRUE(prints(game, battleIsOpen));
+    const XWindow window(display.substr(display.find(':')), std::stoul(user("getwindowgeometry --shell %1").substr(7)));
+    Image icon;
+    ASSERT_TRUE(eventually([&] { return !(icon = window.icon()).pixels.empty(); }));
+
+    // The window manager gets straight alpha, which the package's picture is once premultiplied as the engine keeps
+    // it; the edges, where alpha is neither 0 nor 255, show the difference.
+    const Image packaged = Image::decode(readFile(setup.packageRoot / "res/image/icon.png"), "icon");
+    ASSERT_EQ(glm::ivec2(icon.width, icon.height), glm::ivec2(packaged.width, packaged.height));
+    int edges = 0, wrong = 0;
+    for (std::size_t at = 0; at < icon.pixels.size(); ++at) {
+        const Color shown = premultiplied(icon.pixels[at]), wanted = packaged.pixels[at];
+        edges += wanted.a != 0 && wanted.a != 255;
+        const auto apart = [](int one, int other) { return std::abs(one - other) > 1; };
+        wrong +=
+            apart(shown.r, wanted.r) || apart(shown.g, wanted.g) || apart(shown.b, wanted.b) || shown.a != wanted.a;
+    }
+    EXPECT_GT(edges, 0);
+    EXPECT_EQ(wrong, 0) << "of " << icon.pixels.size() << " pixels";
+    window.askToClose();
+    EXPECT_EQ(finish(game), 0) << game.complaints();
+}
+
 TEST_F(OnADesktop, TheMouseIsAFingerAlsoInAWindowOfAnotherShape) {
     const auto click = [&](std::string_view button) {
         // The picture keeps its 640 x 360 pixels, between bars of 200.

@@ -3,8 +3,11 @@
 #include "engine/core/Error.h"
 #include "engine/core/Handle.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+
+#include <climits>
 
 namespace host {
 
@@ -12,6 +15,10 @@ namespace {
 
 void destroyImage(XImage* image) {
     XDestroyImage(image);
+}
+
+void freeProperty(unsigned char* data) {
+    XFree(data);
 }
 
 } // namespace
@@ -45,6 +52,27 @@ engine::Image XWindow::picture() const {
             };
             image.pixels.push_back({channel(16), channel(8), channel(0)});
         }
+    }
+    return image;
+}
+
+engine::Image XWindow::icon() const {
+    const auto& [display, window] = *_connection;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, left = 0;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(display.get(), window, XInternAtom(display.get(), "_NET_WM_ICON", False), 0, LONG_MAX, False,
+                       XA_CARDINAL, &type, &format, &count, &left, &data);
+    const engine::Handle<unsigned char, freeProperty> owned(data);
+    // Xlib hands out each value of 32 bits as a long: the width, the height, and then pixels of straight ARGB by rows.
+    const auto* values = reinterpret_cast<const unsigned long*>(data);
+    if (type != XA_CARDINAL || format != 32 || count < 2 || count - 2 < values[0] * values[1])
+        return {};
+    engine::Image image{static_cast<int>(values[0]), static_cast<int>(values[1])};
+    for (unsigned long pixel = 0; pixel < values[0] * values[1]; ++pixel) {
+        const auto channel = [argb = values[2 + pixel]](int shift) { return std::uint8_t(argb >> shift); };
+        image.pixels.push_back({channel(16), channel(8), channel(0), channel(24)});
     }
     return image;
 }

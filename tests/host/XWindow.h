@@ -14,6 +14,8 @@ public:
     ~XWindow();
 
     [[nodiscard]] engine::Image picture() const;
+    /// The first picture of its icon, as the window manager gets it; empty without one.
+    [[nodiscard]] engine::Image icon() const;
     /// As a window manager does for the close button.
     void askToClose() const;
 
