@@ -53,7 +53,8 @@ void Desktop::run() {
         } else if (!_minimised) {
             const auto now = Clock::now();
             frame(now - std::exchange(lastFrame, now));
-            if (!std::exchange(iconShown, true))
+            // Windows shows the executable's own icon.
+            if (thisPlatform != Platform::Windows && !std::exchange(iconShown, true))
                 showIcon();
             // A little short of the screen's rhythm, so that where swapping waits for the screen it still sets the
             // pace.
