@@ -70,7 +70,7 @@ struct Engine::Services {
     MainQueue mainQueue;
     Files files{setup.packageRoot, setup.writableRoot};
     LibraryPreload preload;
-    Store store{setup.writableRoot / "settings.json"};
+    Store store{setup.writableRoot / storeFileName};
     Audio audio{setup.soundObserver};
     Http http;
     WebSockets webSockets;

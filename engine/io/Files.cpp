@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/io/PendingFile.h"
+#include "engine/io/System.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -20,6 +21,19 @@ std::string asFolder(const fs::path& path) {
 bool isFile(const fs::path& path) {
     std::error_code ignored;
     return fs::is_regular_file(path, ignored);
+}
+
+/// The names that lead from the root to the path, which is given relative to the root or absolute: "." for the root
+/// itself, and none for a path outside it.
+std::optional<fs::path> below(const std::string& root, const std::string& path) {
+    auto relative = (pathOf(root) / pathOf(path) / "")
+                        .lexically_normal()
+                        .lexically_relative((pathOf(root) / "").lexically_normal());
+    while (!relative.has_filename() && relative.has_relative_path())
+        relative = relative.parent_path();
+    if (relative.empty() || *relative.begin() == "..")
+        return std::nullopt;
+    return relative;
 }
 
 std::error_code lastError() {
@@ -79,12 +93,40 @@ bool Files::createFolder(const std::string& path) {
 }
 
 bool Files::removeFolder(const std::string& path) {
-    if (path.empty())
+    const auto inside = below(_writablePath, path);
+    if (!inside || *inside == ".")
         return false;
     forgetResolvedPaths();
-    std::error_code error;
-    fs::remove_all(pathOf(_writablePath) / pathOf(path), error);
-    return !error;
+    // The last name may be a link, which goes; one on the way there would lead the removal elsewhere.
+    if (inside->has_parent_path() && leadsThroughLink(textOf(inside->parent_path())))
+        return false;
+    return !removeTree(pathOf(_writablePath) / *inside);
+}
+
+bool Files::leadsThroughLink(const std::string& path) const {
+    const auto inside = below(_writablePath, path);
+    if (!inside)
+        return true;
+    auto place = pathOf(_writablePath);
+    for (const auto& name : *inside)
+        if (name != "." && isLink(place /= name))
+            return true;
+    return false;
+}
+
+std::error_code removeTree(const fs::path& path) {
+    std::error_code error, missing;
+    if (!isLink(path) && fs::is_directory(fs::symlink_status(path, missing))) {
+        std::vector<fs::path> inside;
+        for (const auto& entry : fs::directory_iterator(path, error))
+            inside.push_back(entry.path());
+        for (const auto& entry : inside)
+            if (auto failure = removeTree(entry); failure && !error)
+                error = failure;
+    }
+    if (auto failure = removeEntry(path); failure && !error)
+        error = failure;
+    return error;
 }
 
 std::string readFile(const fs::path& path, std::uintmax_t largest) {

@@ -33,8 +33,12 @@ public:
 
     /// A relative path lies below the writable root.
     bool createFolder(const std::string& path);
-    /// With all that is in it.
+    /// With all that is in it. A link, there or anywhere below, goes as itself, and what it leads to stays. A path that
+    /// leads through a link, or out of the writable root, or is the root itself, removes nothing and is false.
     bool removeFolder(const std::string& path);
+    /// Whether a path below the writable root meets a link on its way there, its last name included. The root itself
+    /// leads through none, and a path outside it counts as leading through one.
+    [[nodiscard]] bool leadsThroughLink(const std::string& path) const;
 
 private:
     std::string _packageRoot;
@@ -62,6 +66,10 @@ enum class Access { Everyone, OwnerOnly };
 [[nodiscard]] std::error_code replaceFile(const std::filesystem::path& path, std::string_view bytes,
                                           Access access = Access::Everyone);
 [[nodiscard]] std::error_code appendToFile(const std::filesystem::path& path, std::string_view bytes);
+
+/// Removes a file, or a folder with all that is in it. A link, there or anywhere below, is removed as itself and what
+/// it leads to stays. A path that is missing is no error; after a failure the rest is removed all the same.
+std::error_code removeTree(const std::filesystem::path& path);
 
 /// The path of a file that another one names relative to itself.
 [[nodiscard]] std::string besidePath(std::string_view file, std::string_view relative);

@@ -10,16 +10,9 @@
 
 namespace engine {
 
-namespace {
-
-/// Followed by the six characters that make the name unique.
-constexpr std::string_view pendingMark = ".pending-";
-
-} // namespace
-
 PendingFile::PendingFile(std::filesystem::path target) : _target(std::move(target)) {
     auto pattern = _target;
-    if (auto fresh = createFreshFile(pattern += std::string(pendingMark) + "XXXXXX")) {
+    if (auto fresh = createFreshFile(pattern += std::string(mark) + "XXXXXX")) {
         _file = std::move(fresh->file);
         _path = std::move(fresh->path);
     } else {
@@ -56,13 +49,12 @@ void PendingFile::removeAbandoned(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> abandoned;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         const auto name = textOf(entry.path().filename());
-        if (const auto mark = name.rfind(pendingMark);
-            mark != name.npos && mark + pendingMark.size() + 6 == name.size())
+        if (const auto at = name.rfind(mark); at != name.npos && at + mark.size() + 6 == name.size())
             abandoned.push_back(entry.path());
     }
     for (const auto& file : abandoned)
-        if (!std::filesystem::remove(file, error) && error)
-            print(fmt::format("cannot remove {}: {}", textOf(file), error.message()));
+        if (const auto failure = removeEntry(file))
+            print(fmt::format("cannot remove {}: {}", textOf(file), failure.message()));
 }
 
 void PendingFile::drop() {

@@ -13,6 +13,9 @@ namespace engine {
 /// left behind. The first failure sticks, and is the result of every later call.
 class PendingFile {
 public:
+    /// What a file's name has in the middle while it is written, followed by six characters that make it unique.
+    static constexpr std::string_view mark = ".pending-";
+
     explicit PendingFile(std::filesystem::path target);
     ~PendingFile();
 
@@ -20,8 +23,8 @@ public:
     /// Ends the writing; the bytes are on the disk before the name changes.
     [[nodiscard]] std::error_code commit();
 
-    /// Removes what writings into the folder left when they were cut short, by a kill or a power cut. For the start of
-    /// a run, while nothing writes there.
+    /// Removes what writings into the folder left when they were cut short, by a kill or a power cut; a link of such a
+    /// name goes as itself. For the start of a run, while nothing writes there.
     static void removeAbandoned(const std::filesystem::path& folder);
 
 private:

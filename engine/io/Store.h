@@ -8,6 +8,9 @@
 
 namespace engine {
 
+/// The settings' file, at the root of the data folder.
+inline constexpr std::string_view storeFileName = "settings.json";
+
 /// The player's settings: typed values by key, which reach the disk at each flush. A getter answers its fallback for
 /// a key that is missing or of another type. A damaged file, or one of a size that no settings have, is set aside, and
 /// the store starts empty.

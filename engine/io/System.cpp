@@ -20,6 +20,17 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+/// "a/b/" names "a/b" itself, which a system would otherwise follow when it is a link.
+fs::path withoutTrailingSeparators(fs::path path) {
+    while (!path.has_filename() && path.has_relative_path())
+        path = path.parent_path();
+    return path;
+}
+
+} // namespace
+
 #ifdef _WIN32
 
 namespace {
@@ -85,6 +96,26 @@ std::error_code moveOver(const fs::path& from, const fs::path& to) {
     return {};
 }
 
+bool isLink(const fs::path& path) {
+    const auto attributes = GetFileAttributesW(withoutTrailingSeparators(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+}
+
+std::error_code removeEntry(const fs::path& path) {
+    // A junction or a link to a folder is itself a folder, and removing it leaves what it leads to.
+    const auto entry = withoutTrailingSeparators(path);
+    const auto attributes = GetFileAttributesW(entry.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const auto error = GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
+            return {};
+        return {static_cast<int>(error), std::system_category()};
+    }
+    const bool removed =
+        (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? RemoveDirectoryW(entry.c_str()) : DeleteFileW(entry.c_str());
+    return removed ? std::error_code() : lastSystemError();
+}
+
 void writeText(std::FILE* output, std::string_view text) {
     std::fflush(output);
     // The C library hands a console its bytes one by one in the console's own code page, which garbles UTF-8.
@@ -141,6 +172,18 @@ std::error_code flushToDisk(std::FILE* file) {
 std::error_code moveOver(const fs::path& from, const fs::path& to) {
     std::error_code error;
     fs::rename(from, to, error);
+    return error;
+}
+
+bool isLink(const fs::path& path) {
+    std::error_code ignored;
+    return fs::is_symlink(fs::symlink_status(withoutTrailingSeparators(path), ignored));
+}
+
+std::error_code removeEntry(const fs::path& path) {
+    // Neither unlink nor rmdir follows a link.
+    std::error_code error;
+    fs::remove(withoutTrailingSeparators(path), error);
     return error;
 }
 

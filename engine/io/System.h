@@ -28,6 +28,13 @@ struct FreshFile {
 /// Renames a file over another. It is done when it returns; a target that another program holds open stays whole.
 [[nodiscard]] std::error_code moveOver(const std::filesystem::path& from, const std::filesystem::path& to);
 
+/// Whether the path names a link, a Windows junction among them, rather than what the link leads to. A trailing
+/// separator changes nothing. A path that is missing is no link.
+[[nodiscard]] bool isLink(const std::filesystem::path& path);
+
+/// Removes a file, a link as itself, or an empty folder. A path that is missing is no error.
+[[nodiscard]] std::error_code removeEntry(const std::filesystem::path& path);
+
 /// Writes UTF-8 text to an output at once. A console shows its characters whatever its code page is; an output that
 /// has gone away is no error.
 void writeText(std::FILE* output, std::string_view text);

@@ -5,15 +5,19 @@
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "engine/io/Library.h"
+#include "engine/io/PendingFile.h"
+#include "engine/io/Store.h"
 #include "engine/io/System.h"
 #include "engine/io/ZipReader.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <ranges>
 #include <set>
+#include <tuple>
 #include <vector>
 
 namespace engine {
@@ -25,6 +29,85 @@ constexpr std::uint64_t largestEntry = 256 << 20;
 
 /// A Unix system's kinds of file, in the high half of an entry's attributes.
 constexpr std::uint32_t unixKind = 0170000, unixFile = 0100000, unixFolder = 0040000;
+
+constexpr std::string_view scratchPrefix = ".unpacking-";
+constexpr std::string_view planName = "placing.json";
+/// A plan takes some tens of bytes an entry.
+constexpr std::uintmax_t largestPlan = 64 << 20;
+
+/// Names that Windows gives to devices, whatever follows them after a dot.
+constexpr std::array<std::string_view, 6> deviceNames{"con", "prn", "aux", "nul", "conin$", "conout$"};
+/// COM and LPT are followed by one of these; the last three are the superscript digits in UTF-8.
+constexpr std::array<std::string_view, 12> portNumbers{"1", "2", "3", "4",        "5",        "6",
+                                                       "7", "8", "9", "\xc2\xb9", "\xc2\xb2", "\xc2\xb3"};
+
+std::string folded(std::string_view name) {
+    std::string lower(name);
+    std::ranges::transform(lower, lower.begin(), [](char letter) {
+        return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
+    });
+    return lower;
+}
+
+bool isDevice(std::string_view name) {
+    auto base = folded(name.substr(0, name.find('.')));
+    while (base.ends_with(' '))
+        base.pop_back();
+    const std::string_view port = base;
+    return std::ranges::find(deviceNames, port) != deviceNames.end() ||
+           ((port.starts_with("com") || port.starts_with("lpt")) &&
+            std::ranges::find(portNumbers, port.substr(3)) != portNumbers.end());
+}
+
+/// What Windows would make of a name otherwise: a device, or another file once it has dropped a trailing dot or space
+/// or read a short name such as "SETTIN~1.JSO". Such names are refused on every system, so that a package is the same
+/// everywhere.
+std::optional<std::string_view> windowsFault(std::string_view name) {
+    if (std::ranges::any_of(name, [](unsigned char letter) { return letter < 0x20 || letter == 0x7f; }))
+        return "holds a control character";
+    if (name.find_first_of("<>\"|?*") != name.npos)
+        return "holds a character that Windows forbids in names";
+    if (name.ends_with('.') || name.ends_with(' '))
+        return "ends in a dot or a space, which Windows drops";
+    if (isDevice(name))
+        return "is the name of a device on Windows";
+    for (auto tilde = name.find('~'); tilde != name.npos; tilde = name.find('~', tilde + 1))
+        if (tilde + 1 < name.size() && name[tilde + 1] >= '0' && name[tilde + 1] <= '9')
+            return "may be the short name of another file on Windows";
+    return std::nullopt;
+}
+
+/// The names that the game gives its own files: the scratch folders and the pending files of writing, wherever they
+/// may lie, and at the root also the settings and the marks, each of which begins with a dot. Letters are compared
+/// without case, as Windows does.
+bool isTheGamesOwn(std::string_view name, bool atRoot) {
+    const auto lower = folded(name);
+    return lower.starts_with(scratchPrefix) || lower.find(PendingFile::mark) != lower.npos ||
+           (atRoot &&
+            (lower.starts_with('.') || lower == storeFileName || lower.starts_with(fmt::format("{}.", storeFileName))));
+}
+
+/// Why a file or a folder may not be placed under that path, relative to the folder that is unpacked into.
+std::optional<std::string> placingFault(std::string_view name) {
+    const fs::path path = pathOf(name);
+    if (name.empty() || name.find('\\') != name.npos || path.has_root_path() ||
+        std::ranges::find(path, "..") != path.end())
+        return "lies outside the folder";
+    if (name.find(':') != name.npos)
+        return "holds a \":\"";
+    bool atRoot = true;
+    for (const auto& part : path) {
+        const auto text = textOf(part);
+        if (text.empty() || text == ".")
+            continue;
+        if (const auto fault = windowsFault(text))
+            return std::string(*fault);
+        if (isTheGamesOwn(text, atRoot))
+            return "takes a name that the game keeps for itself";
+        atRoot = false;
+    }
+    return std::nullopt;
+}
 
 struct Entry {
     std::uint64_t index;
@@ -70,16 +153,12 @@ private:
             fail("its list of entries is damaged");
 
         const std::string_view name = found->name;
-        const fs::path path = pathOf(name);
-        if (name.empty() || name.find('\\') != name.npos || path.has_root_path() ||
-            std::ranges::find(path, "..") != path.end())
-            fail("{} lies outside the folder", name);
-        if (name.find(':') != name.npos)
-            fail("{} holds a \":\"", name);
+        if (const auto fault = placingFault(name))
+            fail("{} {}", name, *fault);
         const auto kind = (found->unixAttributes >> 16) & unixKind;
         if (kind != 0 && kind != unixFile && kind != unixFolder)
             fail("{} is neither a file nor a folder", name);
-        return {index, path, found->size};
+        return {index, pathOf(name), found->size};
     }
 
     std::unique_ptr<ZipReader> _zip;
@@ -92,9 +171,6 @@ bool liesWithin(const Entry& entry, std::span<const std::string> folders) {
     return std::ranges::find(folders, textOf(*path.begin())) != folders.end() &&
            (depth > 1 || !entry.path.has_filename());
 }
-
-constexpr std::string_view scratchPrefix = ".unpacking-";
-constexpr std::string_view planName = "placing.json";
 
 fs::path scratchFile(const fs::path& scratch, std::string_view kind, std::uint64_t index) {
     return scratch / fmt::format("{}{}", kind, index);
@@ -123,32 +199,61 @@ struct Plan {
         return plan.dump();
     }
 
+    /// The plan of an earlier run is outside input like any file in the folder, and is refused whole unless each of its
+    /// paths is one that placing could have written.
     [[nodiscard]] static Plan read(const fs::path& file) {
-        const auto saved = parseJson(readFile(file));
+        if (isLink(file))
+            fail("{} is a link", textOf(file));
+        const auto saved = parseJson(readFile(file, largestPlan));
         Plan plan;
         for (const auto& folder : saved.at("folders"))
-            plan.folders.push_back(pathOf(folder.get<std::string>()));
+            plan.folders.push_back(planned(folder));
         for (const auto& entry : saved.at("files"))
-            plan.files.push_back(
-                {entry.at(0).get<std::uint64_t>(), pathOf(entry.at(1).get<std::string>()), entry.at(2).get<bool>()});
+            plan.files.push_back({entry.at(0).get<std::uint64_t>(), planned(entry.at(1)), entry.at(2).get<bool>()});
         return plan;
+    }
+
+private:
+    [[nodiscard]] static fs::path planned(const nlohmann::json& value) {
+        const auto text = value.get<std::string>();
+        if (const auto fault = placingFault(text))
+            fail("{} {}", text, *fault);
+        const auto path = pathOf(text).lexically_normal();
+        if (!path.has_filename() || path == ".")
+            fail("{} names no file", text);
+        return path;
     }
 };
 
+/// Fails when a folder on the way from the root to the path is a link. The path's own last name may be one, since a
+/// rename or a removal there acts on the link itself.
+void expectNoLink(const fs::path& root, const fs::path& path) {
+    auto place = root;
+    for (const auto& name : path.parent_path())
+        if (!name.empty() && name != "." && isLink(place /= name))
+            fail("{} leads through a link", textOf(path));
+}
+
 /// Puts back the files that the plan's placing replaced, and removes those that it added and the folders that it
-/// made. Any part of that may have been done before, by an earlier attempt.
+/// made. Any part of that may have been done before, by an earlier attempt. Nothing is done when a path of the plan
+/// leads through a link, since a link in the folder is never followed.
 void takeBack(const fs::path& root, const fs::path& scratch, const Plan& plan) {
+    for (const auto& folder : plan.folders)
+        expectNoLink(root, folder);
+    for (const auto& file : plan.files)
+        expectNoLink(root, file.path);
     std::error_code ignored;
     for (const auto& file : plan.files | std::views::reverse) {
         const auto target = root / file.path;
-        if (const auto earlier = scratchFile(scratch, "old", file.index); fs::exists(earlier, ignored))
+        if (const auto earlier = scratchFile(scratch, "old", file.index);
+            fs::exists(fs::symlink_status(earlier, ignored)))
             fs::rename(earlier, target, ignored);
-        else if (!file.replaces && !fs::exists(scratchFile(scratch, "new", file.index), ignored))
-            fs::remove(target, ignored);
+        else if (!file.replaces && !fs::exists(fs::symlink_status(scratchFile(scratch, "new", file.index), ignored)))
+            std::ignore = removeEntry(target);
     }
     // Only a folder that is empty again goes.
     for (const auto& folder : plan.folders | std::views::reverse)
-        fs::remove(root / folder, ignored);
+        std::ignore = removeEntry(root / folder);
 }
 
 /// Changes to a folder that are taken back unless they are kept. New files, and the ones that they replace, wait in a
@@ -164,12 +269,15 @@ public:
     Changes(const Changes&) = delete;
 
     ~Changes() {
-        std::error_code ignored;
-        if (!_kept && _plan)
-            takeBack(_root, _scratch, *_plan);
+        try {
+            if (!_kept && _plan)
+                takeBack(_root, _scratch, *_plan);
+        } catch (const std::exception& error) {
+            print(fmt::format("cannot take back an unpacking into {}: {}", textOf(_root), error.what()));
+        }
         if (!_kept && _madeRoot)
-            fs::remove_all(_root, ignored);
-        fs::remove_all(_scratch, ignored);
+            std::ignore = removeTree(_root);
+        std::ignore = removeTree(_scratch);
     }
 
     void stage(const Entry& entry, std::string_view bytes) const {
@@ -180,7 +288,10 @@ public:
     /// Everything that could stand in the way is found before anything changes.
     void place(const std::vector<Entry>& entries) {
         auto plan = planFor(entries);
-        if (const auto error = replaceFile(_scratch / planName, plan.text()))
+        const auto text = plan.text();
+        if (text.size() > largestPlan)
+            fail("it has too many entries");
+        if (const auto error = replaceFile(_scratch / planName, text))
             fail("{} cannot be written: {}", textOf(_scratch), error.message());
         _plan = std::move(plan);
         for (const auto& folder : _plan->folders)
@@ -209,9 +320,9 @@ private:
                 if (name.empty())
                     continue;
                 folder /= name;
-                const auto existing = fs::symlink_status(_root / folder);
-                if (fs::is_symlink(existing))
+                if (isLink(_root / folder))
                     fail("{} leads through a link", textOf(entry.path));
+                const auto existing = fs::symlink_status(_root / folder);
                 if (!fs::exists(existing) && planned.insert(folder).second)
                     plan.folders.push_back(folder);
                 else if (fs::exists(existing) && !fs::is_directory(existing))
@@ -261,20 +372,21 @@ void undoCutShortUnpacking(const fs::path& folder) {
     std::error_code error;
     std::vector<fs::path> scratches;
     for (const auto& entry : fs::directory_iterator(folder, error))
-        if (textOf(entry.path().filename()).starts_with(scratchPrefix) && entry.is_directory(error))
+        if (textOf(entry.path().filename()).starts_with(scratchPrefix))
             scratches.push_back(entry.path());
     for (const auto& scratch : scratches) {
-        try {
-            if (fs::exists(scratch / planName)) {
-                takeBack(folder, scratch, Plan::read(scratch / planName));
+        // A link that took the name of a scratch folder only goes, as itself.
+        if (const auto plan = scratch / planName; !isLink(scratch) && fs::exists(fs::symlink_status(plan, error))) {
+            try {
+                takeBack(folder, scratch, Plan::read(plan));
                 print(fmt::format("an unpacking into {} was cut short and has been taken back", textOf(folder)));
+            } catch (const std::exception& refusal) {
+                print(fmt::format("an unpacking into {} was cut short and cannot be taken back: {}", textOf(folder),
+                                  refusal.what()));
             }
-        } catch (const std::exception& damage) {
-            print(fmt::format("an unpacking into {} was cut short and cannot be taken back: {}", textOf(folder),
-                              damage.what()));
         }
-        if (fs::remove_all(scratch, error); error)
-            print(fmt::format("cannot remove {}: {}", textOf(scratch), error.message()));
+        if (const auto failure = removeTree(scratch))
+            print(fmt::format("cannot remove {}: {}", textOf(scratch), failure.message()));
     }
 }
 

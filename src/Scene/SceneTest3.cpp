@@ -1,6 +1,7 @@
 #include "src/Scene/SceneTest3.h"
 
 #include "engine/core/Random.h"
+#include "engine/io/Files.h"
 #include "engine/io/Zip.h"
 #include "engine/net/Download.h"
 #include "engine/scene/Director.h"
@@ -72,8 +73,14 @@ void SceneTest3::testFile() {
 }
 
 void SceneTest3::testUnpacking() {
-    Download::uncompress(testArchive(), *STORAGE_PATH_ZIP, weak(this),
-                         [](Download::Code code) { print(code == Download::Code::Success ? "解压完毕" : "解压失败"); });
+    const auto onDone = [](Download::Code code) { print(code == Download::Code::Success ? "解压完毕" : "解压失败"); };
+    // The packages' folder is written below only when it is the data folder's own, and the archive, as an update's,
+    // may hold only scripts and resources.
+    if (files().leadsThroughLink(*STORAGE_PATH_ZIP)) {
+        print(fmt::format("{} leads through a link", *STORAGE_PATH_ZIP));
+        return onDone(Download::Code::BadArchive);
+    }
+    Download::uncompress(testArchive(), *STORAGE_PATH_ZIP, weak(this), onDone, {"src", "res"});
 }
 
 void SceneTest3::update() {

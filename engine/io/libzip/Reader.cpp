@@ -4,6 +4,8 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -23,7 +25,16 @@ public:
         if (zip_stat_index(_zip.get(), index, 0, &stat) != 0 ||
             zip_file_get_external_attributes(_zip.get(), index, 0, &system, &attributes) != 0)
             return std::nullopt;
-        return Entry{stat.name, stat.size, system == ZIP_OPSYS_UNIX ? attributes : 0};
+        const char* const raw = zip_get_name(_zip.get(), index, ZIP_FL_ENC_RAW);
+        if (!raw)
+            return std::nullopt;
+        // The library reads a name with control characters as one of the old DOS code page, whose pictures stand in
+        // their place. Such a name is handed on as it stands, so that the engine sees what it holds.
+        const std::string_view name = raw;
+        const bool holdsControls =
+            std::ranges::any_of(name, [](unsigned char letter) { return letter < 0x20 || letter == 0x7f; });
+        return Entry{holdsControls ? std::string(name) : stat.name, stat.size,
+                     system == ZIP_OPSYS_UNIX ? attributes : 0};
     }
 
     [[nodiscard]] bool read(std::uint64_t index, std::span<char> bytes) const override {

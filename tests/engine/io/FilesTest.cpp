@@ -54,6 +54,37 @@ TEST_F(FileService, RemovingAFolderSparesWhatItLinksToAndAnEmptyNameRemovesNothi
     EXPECT_TRUE(fs::exists(pathOf(kept)));
 }
 
+TEST_F(FileService, RemovingAFolderThatIsALinkRemovesOnlyTheLinkHoweverItIsSpelt) {
+    if (!hasLinks)
+        GTEST_SKIP() << "Windows lets only some users make links";
+    for (const std::string name : {"src", "res", "Download", "webImage"})
+        for (const auto& spelling : {name, name + "/", name + "//", name + "/.", files().writablePath() + name + "/"}) {
+            SCOPED_TRACE(spelling);
+            const auto kept = writeFile("elsewhere/" + name + "/deep/file.txt", "kept");
+            fs::create_directory_symlink(dataDir / "elsewhere" / name, dataDir / name);
+
+            EXPECT_TRUE(files().removeFolder(spelling));
+            EXPECT_FALSE(fs::exists(fs::symlink_status(dataDir / name)));
+            EXPECT_EQ(readFile(pathOf(kept)), "kept");
+        }
+}
+
+TEST_F(FileService, RemovingAFolderNeverGoesThroughALinkNorLeavesTheWritableRoot) {
+    if (!hasLinks)
+        GTEST_SKIP() << "Windows lets only some users make links";
+    Files service(dataDir / "package", dataDir / "user");
+    const auto kept = writeFile("kept/inner/file.txt", "kept");
+    fs::create_directory_symlink(dataDir / "kept", dataDir / "user/Download");
+
+    for (const auto* path : {"Download/inner", "Download/inner/", "Download/../Download/inner", ".", "../kept",
+                             "../kept/inner/", "res/../../kept"})
+        EXPECT_FALSE(service.removeFolder(path)) << path;
+    EXPECT_FALSE(service.removeFolder(textOf(dataDir / "kept")));
+    EXPECT_FALSE(service.removeFolder(service.writablePath()));
+    EXPECT_EQ(readFile(pathOf(kept)), "kept");
+    EXPECT_TRUE(fs::is_symlink(dataDir / "user/Download"));
+}
+
 TEST_F(FileService, WritingKeepsEveryByteAndTellsOfFailure) {
     const auto log = dataDir / "log.txt";
     const std::string bytes("a\0\r\n", 4);

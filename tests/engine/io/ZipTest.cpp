@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/io/Files.h"
+#include "engine/io/Json.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Killed.h"
 #include "tests/support/ZipArchive.h"
@@ -112,6 +113,134 @@ TEST_F(Zip, AHostileOrDamagedArchiveChangesNothing) {
     }
     EXPECT_ERROR(unpack(sound, true), "cancelled");
     EXPECT_EQ(listing(), before);
+}
+
+TEST_F(Zip, NamesThatWindowsTreatsSpeciallyOrThatTheGameKeepsForItselfAreRefused) {
+    const std::pair<std::string, std::string_view> refused[] = {
+        {"res/con.png", "device"},
+        {"res/CON", "device"},
+        {"res/nul.txt", "device"},
+        {"res/aux", "device"},
+        {"src/Prn.tar.lua", "device"},
+        {"res/com1.png", "device"},
+        {"res/LPT9", "device"},
+        {"res/com\xc2\xb9", "device"},
+        {"res/con .png", "device"},
+        {"res/conout$", "device"},
+        {"res/nul/a.png", "device"},
+        {"res/a.", "dot or a space"},
+        {"res/a ", "dot or a space"},
+        {"res/folder./a.png", "dot or a space"},
+        {"res/a\nb", "control character"},
+        {"res/a\x01", "control character"},
+        {"res/a\x7f", "control character"},
+        {"res/a<b", "forbids"},
+        {"res/a>b", "forbids"},
+        {"res/a\"b", "forbids"},
+        {"res/a|b", "forbids"},
+        {"res/a?b", "forbids"},
+        {"res/a*b", "forbids"},
+        {"res/SETTIN~1.JSO", "short name"},
+        {".brenvale", "keeps for itself"},
+        {".failed-start", "keeps for itself"},
+        {".start-2", "keeps for itself"},
+        {"settings.json", "keeps for itself"},
+        {"Settings.JSON", "keeps for itself"},
+        {"settings.json.damaged", "keeps for itself"},
+        {".unpacking-abcdef/placing.json", "keeps for itself"},
+        {".Unpacking-abcdef/", "keeps for itself"},
+        {"./.unpacking-abcdef/placing.json", "keeps for itself"},
+        {"Download/.unpacking-abcdef/placing.json", "keeps for itself"},
+        {"res/.unpacking-abcdef/old0", "keeps for itself"},
+        {"res/a.png.pending-abcdef", "keeps for itself"},
+        {"Download/1.3.zip.pending-abcdef", "keeps for itself"},
+    };
+    const auto before = listing();
+    for (const auto& [name, reason] : refused) {
+        EXPECT_THAT(
+            [&] {
+                unpack(zipArchive({{"res/first.txt", "x"}, {name, "x"}}));
+            },
+            testing::ThrowsMessage<Error>(testing::AllOf(testing::HasSubstr(name), testing::HasSubstr(reason))))
+            << name;
+        EXPECT_EQ(listing(), before) << name;
+    }
+
+    // Their neighbours are ordinary names.
+    const std::vector<support::ZipEntry> ordinary{{"res/console.png", "a"},   {"res/com10", "b"},   {"res/lpt", "c"},
+                                                  {"res/.hidden", "d"},       {"res/a.b.png", "e"}, {"res/~a~b", "f"},
+                                                  {"src/settings.json", "g"}, {"res/.start", "h"}};
+    unpack(zipArchive(ordinary));
+    for (const auto& [name, content, isLink, statedSize] : ordinary)
+        EXPECT_EQ(readFile(world / "root" / pathOf(name)), content);
+}
+
+/// A placing plan as a run that was cut short would have left it, in a scratch folder of the destination.
+class CutShortPlan : public Zip {
+protected:
+    CutShortPlan() { writeFile("world/victim/a.txt", "victim"); }
+
+    void plant(const nlohmann::json& plan, const std::string& scratch = ".unpacking-abcdef") {
+        writeFile("world/root/" + scratch + "/placing.json", plan.dump());
+        writeFile("world/root/" + scratch + "/old0", "planted");
+    }
+};
+
+TEST_F(CutShortPlan, APlanThatLeadsOutsideItsFolderOrThroughALinkIsRefusedAndLogged) {
+    const auto victim = textOf(world / "victim/a.txt");
+    const auto filesOnly = [](const std::string& path, bool replaces) {
+        return nlohmann::json{{"folders", nlohmann::json::array()}, {"files", {{0, path, replaces}}}};
+    };
+    std::vector<std::pair<nlohmann::json, std::string_view>> cases = {
+        {filesOnly("../victim/a.txt", false), "outside the folder"},
+        {filesOnly("../victim/a.txt", true), "outside the folder"},
+        {filesOnly("res/../../victim/a.txt", false), "outside the folder"},
+        {filesOnly(victim, false), "outside the folder"},
+        {filesOnly("res/kept.txt/..", false), "outside the folder"},
+        {filesOnly("res/", false), "names no file"},
+        {filesOnly(".", true), "names no file"},
+        {filesOnly("settings.json", false), "keeps for itself"},
+        {filesOnly("res/con.txt", false), "device"},
+        {{{"folders", {"../victim/empty"}}, {"files", nlohmann::json::array()}}, "outside the folder"},
+        {{{"folders", {"res"}}, {"files", {{0, "res/kept.txt", false}, {1, "../victim/a.txt", false}}}},
+         "outside the folder"},
+    };
+    if (hasLinks) {
+        fs::create_directory_symlink(world / "victim", world / "root/link");
+        cases.emplace_back(filesOnly("link/a.txt", false), "through a link");
+        cases.emplace_back(filesOnly("link/a.txt", true), "through a link");
+        cases.emplace_back(filesOnly("./link/b.txt", true), "through a link");
+    }
+    fs::create_directory(world / "victim/empty");
+    const auto before = listing();
+    for (const auto& [plan, reason] : cases) {
+        SCOPED_TRACE(plan.dump());
+        plant(plan);
+        undoCutShortUnpacking(world / "root");
+        EXPECT_EQ(listing(), before);
+        EXPECT_TRUE(printed("cannot be taken back")) << "the refusal is logged";
+        EXPECT_EQ(timesPrinted(reason), 1);
+        console.clear();
+    }
+}
+
+TEST_F(CutShortPlan, AScratchFolderOrPlanThatIsALinkIsNeverFollowed) {
+    if (!hasLinks)
+        GTEST_SKIP() << "Windows lets only some users make links";
+    const auto plan = nlohmann::json{{"folders", nlohmann::json::array()}, {"files", {{0, "res/kept.txt", false}}}};
+    writeFile("world/elsewhere/placing.json", plan.dump());
+    writeFile("world/elsewhere/old0", "planted");
+    const auto before = listing();
+
+    fs::create_directory_symlink(world / "elsewhere", world / "root/.unpacking-abcdef");
+    undoCutShortUnpacking(world / "root");
+    EXPECT_EQ(listing(), before);
+
+    writeFile("world/root/.unpacking-abcdef/old0", "planted");
+    fs::create_symlink(world / "elsewhere/placing.json", world / "root/.unpacking-abcdef/placing.json");
+    undoCutShortUnpacking(world / "root");
+    EXPECT_EQ(listing(), before);
+    EXPECT_TRUE(printed("placing.json is a link"));
 }
 
 TEST_F(Zip, AKillWhileStagingOrPlacingIsTakenBackByTheNextRun) {

@@ -254,7 +254,7 @@ TEST_F(Updating, TheDownloadScenesButtonsTryEachOperation) {
 
     expectLineAfter("buttonTest3", "错误回调");
     expectLineAfter("buttonTest4", "解压失败");
-    server.serve("/xxxx.zip", {zipArchive({{"inside", "!"}})});
+    server.serve("/xxxx.zip", {zipArchive({{"res/inside", "!"}})});
     expectLineAfter("buttonTest3", "完成回调");
     expectLineAfter("buttonTest4", "解压完毕");
     EXPECT_TRUE(printed("进度回调"));
@@ -267,7 +267,7 @@ TEST_F(Updating, TheDownloadScenesButtonsTryEachOperation) {
     tap("buttonTest1");
     tap("buttonTest1");
     waitUntil([] { return !scene()->find("webImageDefaultName"); }, 0s);
-    EXPECT_THAT(dataFiles(), testing::IsSupersetOf({"Download/xxxx.zip", "Download/inside", "webImage/aaaaa.jpg"}));
+    EXPECT_THAT(dataFiles(), testing::IsSupersetOf({"Download/xxxx.zip", "Download/res/inside", "webImage/aaaaa.jpg"}));
 }
 
 } // namespace

@@ -1,0 +1,57 @@
+#include "engine/io/Files.h"
+#include "tests/support/UpdateTest.h"
+
+namespace brenvale {
+namespace {
+
+namespace fs = std::filesystem;
+using support::zipArchive;
+
+class DeveloperUnpacking : public UpdateTest {
+protected:
+    DeveloperUnpacking() { publish({}); }
+
+    void enter() {
+        startGame();
+        openScene("SceneTest3");
+    }
+
+    /// Presses the unpack button for the packages' folder's test archive, and answers whether it was unpacked.
+    bool unpack(const std::string& archive) {
+        writeFile("Download/xxxx.zip", archive);
+        const auto answers = [this] { return timesPrinted("解压完毕") + timesPrinted("解压失败"); };
+        const int unpacked = timesPrinted("解压完毕"), before = answers();
+        tap("buttonTest4");
+        waitUntil([&] { return answers() > before; }, 0s);
+        return timesPrinted("解压完毕") > unpacked;
+    }
+};
+
+TEST_F(DeveloperUnpacking, TakesOnlyScriptsAndResourcesSoThatNoArchivePlantsAPlacingPlan) {
+    const auto victim = writeFile("elsewhere/victim.txt", "victim");
+    const auto plan = R"({"folders": [], "files": [[0, "../elsewhere/victim.txt", false]]})";
+    enter();
+    EXPECT_FALSE(unpack(zipArchive({{".unpacking-abcdef/placing.json", plan}})));
+    EXPECT_FALSE(unpack(zipArchive({{"res/.unpacking-abcdef/placing.json", plan}})));
+    EXPECT_FALSE(unpack(zipArchive({{"notes.txt", "notes"}})));
+    EXPECT_TRUE(unpack(zipArchive({{"res/notes.txt", "notes"}})));
+    EXPECT_EQ(engine::readFile(dataDir / "Download/res/notes.txt"), "notes");
+
+    startGame();
+    EXPECT_EQ(engine::readFile(pathOf(victim)), "victim");
+}
+
+TEST_F(DeveloperUnpacking, NeverUnpacksIntoAPackagesFolderThatIsALink) {
+    if (!engine::hasLinks)
+        GTEST_SKIP() << "Windows lets only some users make links";
+    enter();
+    fs::remove_all(dataDir / "Download");
+    fs::create_directory(dataDir / "elsewhere");
+    fs::create_directory_symlink(dataDir / "elsewhere", dataDir / "Download");
+    EXPECT_FALSE(unpack(zipArchive({{"res/notes.txt", "notes"}})));
+    EXPECT_TRUE(printed("Download/ leads through a link"));
+    EXPECT_FALSE(fs::exists(dataDir / "elsewhere/res"));
+}
+
+} // namespace
+} // namespace brenvale
