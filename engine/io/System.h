@@ -24,6 +24,10 @@ struct FreshFile {
 /// A folder of a new name, likewise.
 [[nodiscard]] std::optional<std::filesystem::path> createFreshFolder(const std::filesystem::path& pattern);
 
+/// Whether the path names a link, which the caller then must not follow: on Windows any reparse point, a junction
+/// among them, which the C++ library takes for the folder that it leads to.
+[[nodiscard]] bool isLink(const std::filesystem::path& path);
+
 /// Whether this process may make files in the folder. It finds out without leaving a file there, and where the system
 /// allows, none is left even when the process is ended half-way.
 [[nodiscard]] bool canCreateFilesIn(const std::filesystem::path& folder);

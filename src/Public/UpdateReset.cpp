@@ -2,6 +2,7 @@
 #include "engine/gfx/Font.h"
 #include "engine/io/Files.h"
 #include "engine/io/Store.h"
+#include "engine/io/System.h"
 #include "engine/net/Http.h"
 #include "engine/scene/Director.h"
 #include "src/Main.h"
@@ -45,7 +46,7 @@ void removeLeftoversAtTheRoot() {
         if (!isTheGamesOwn(textOf(entry.path().filename())))
             leftovers.push_back(entry.path());
     for (const auto& leftover : leftovers) {
-        if (std::filesystem::is_directory(std::filesystem::symlink_status(leftover, error)))
+        if (!engine::isLink(leftover) && std::filesystem::is_directory(leftover, error))
             files().removeFolder(textOf(leftover.filename()));
         else
             std::filesystem::remove(leftover, error);

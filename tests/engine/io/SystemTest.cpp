@@ -52,7 +52,7 @@ TEST_F(SystemCalls, ALockedFileIsNeverALinkAFolderOrOneOfSeveralNames) {
     if (hasLinks) {
         refused.push_back(dataDir / "link");
         fs::create_symlink(pathOf(mine), refused.back());
-        refused.push_back(dataDir / "dangling");
+        refused.push_back(dataDir / "dangling link");
         fs::create_symlink(dataDir / "made through the link", refused.back());
         refused.push_back(dataDir / "folder link");
         fs::create_directory_symlink(dataDir / "folder", refused.back());
@@ -63,6 +63,7 @@ TEST_F(SystemCalls, ALockedFileIsNeverALinkAFolderOrOneOfSeveralNames) {
 #endif
     for (const auto& path : refused) {
         SCOPED_TRACE(path);
+        EXPECT_EQ(isLink(path), textOf(path.filename()).ends_with("link"));
         const LockedFile file(path);
         EXPECT_EQ(file.outcome(), Outcome::NotAPlainFile) << file.error().message();
         EXPECT_EQ(file.read(100), std::nullopt);
