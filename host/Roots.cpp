@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/io/Files.h"
+#include "engine/io/Json.h"
 #include "host/System.h"
 
 #include <algorithm>
@@ -20,16 +21,36 @@ bool isWithin(const fs::path& inner, const fs::path& outer) {
     return !relative.empty() && *relative.begin() != "..";
 }
 
-/// Every start of an earlier version left its settings and both storage folders.
+/// The settings that every start of an earlier version stored, by the kind of their values. An earlier version's
+/// folder is told by them, and not by the names of files and folders, which anything may bear.
 bool isEarlierGamesFolder(const fs::path& root) {
+    const auto store = root / "settings.json";
+    // As large as the store reads.
+    constexpr std::uintmax_t largestStore = 1 << 20;
     std::error_code ignored;
-    return fs::is_regular_file(root / "settings.json", ignored) && fs::is_directory(root / "Download", ignored) &&
-           fs::is_directory(root / "webImage", ignored);
+    if (!fs::is_regular_file(fs::symlink_status(store, ignored)))
+        return false;
+    try {
+        const auto saved = engine::parseJson(engine::readFile(store, largestStore));
+        const auto holds = [&](const char* key, auto isOfItsKind) {
+            const auto value = saved.find(key);
+            return value != saved.end() && (*value.*isOfItsKind)();
+        };
+        using Json = nlohmann::json;
+        return saved.is_object() && holds("soundMusic", &Json::is_boolean) && holds("soundEffect", &Json::is_boolean) &&
+               holds("step", &Json::is_number) &&
+               std::ranges::all_of(std::array{"uname", "pwd", "playerDevice", "VERSION_FLAG", "VERSION_ID"},
+                                   [&](const char* key) { return holds(key, &Json::is_string); });
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 bool isTheGamesOwn(const fs::path& root) {
     std::error_code ignored;
-    return !fs::is_directory(root, ignored) || fs::is_empty(root, ignored) || fs::exists(root / dataDirMark, ignored) ||
+    // Whatever bears the mark's name is judged when the lock opens it.
+    return !fs::is_directory(root, ignored) || fs::is_empty(root, ignored) ||
+           fs::symlink_status(root / dataDirMark, ignored).type() != fs::file_type::not_found ||
            isEarlierGamesFolder(root);
 }
 
@@ -55,7 +76,7 @@ fs::path prepareDataDir(const std::optional<fs::path>& chosen, const fs::path& p
 
     std::error_code ignored;
     fs::create_directories(root, ignored);
-    if (!fs::is_directory(root, ignored) || !isWritable(root))
+    if (!fs::is_directory(root, ignored))
         fail("the data folder {} cannot be written", engine::textOf(root));
     return root;
 }

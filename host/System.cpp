@@ -23,15 +23,6 @@ namespace host {
 namespace fs = std::filesystem;
 using engine::fail;
 
-bool isWritable(const fs::path& folder) {
-    const auto probe = engine::createFreshFile(folder / ".writable-XXXXXX");
-    if (!probe)
-        return false;
-    std::error_code ignored;
-    fs::remove(probe->path, ignored);
-    return true;
-}
-
 #ifdef _WIN32
 
 fs::path executablePath() {

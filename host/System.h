@@ -15,9 +15,6 @@ namespace host {
 /// Where a user's data lives when no --data-dir names a folder. Having none is an Error.
 [[nodiscard]] std::filesystem::path defaultDataDir();
 
-/// Whether the program may make files in that folder.
-[[nodiscard]] bool isWritable(const std::filesystem::path& folder);
-
 /// Readies the process before anything else runs: a console that goes away is no reason to end, and on Windows the
 /// console that started the program, if any, receives what it prints.
 void prepareProcess();

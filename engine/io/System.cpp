@@ -7,6 +7,9 @@
 #include <sys/stat.h>
 #include <windows.h>
 #else
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -80,6 +83,88 @@ std::optional<fs::path> createFreshFolder(const fs::path& pattern) {
             return std::nullopt;
         return path;
     });
+}
+
+bool isLink(const fs::path& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+}
+
+bool canCreateFilesIn(const fs::path& folder) {
+    // The system removes the probe when its one handle closes, also when the process is ended.
+    return createFresh(folder / L".writable-XXXXXX",
+                       [](const fs::path& path) -> std::optional<fs::path> {
+                           const HANDLE probe =
+                               CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                           FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+                           if (probe == INVALID_HANDLE_VALUE)
+                               return std::nullopt;
+                           CloseHandle(probe);
+                           return path;
+                       })
+        .has_value();
+}
+
+LockedFile::Outcome LockedFile::take(const fs::path& path) {
+    // With this flag a link is opened as itself, and a missing name is made a plain file.
+    const HANDLE file =
+        CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                    OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        _error = lastSystemError();
+        // A folder is refused without the flag that opens folders.
+        const DWORD attributes = GetFileAttributesW(path.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES &&
+            (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0)
+            return Outcome::NotAPlainFile;
+        return Outcome::Failed;
+    }
+    _handle = reinterpret_cast<std::intptr_t>(file);
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (GetFileType(file) != FILE_TYPE_DISK || !GetFileInformationByHandle(file, &information)) {
+        _error = lastSystemError();
+        return Outcome::Failed;
+    }
+    constexpr DWORD noPlainFile = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE;
+    if ((information.dwFileAttributes & noPlainFile) != 0 || information.nNumberOfLinks != 1)
+        return Outcome::NotAPlainFile;
+    OVERLAPPED whole{};
+    if (LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &whole))
+        return Outcome::Locked;
+    _error = lastSystemError();
+    if (GetLastError() == ERROR_LOCK_VIOLATION)
+        return Outcome::HeldElsewhere;
+    return Outcome::Failed;
+}
+
+void LockedFile::letGo() {
+    if (_handle != none)
+        CloseHandle(reinterpret_cast<HANDLE>(_handle));
+    _handle = none;
+}
+
+std::optional<std::string> LockedFile::read(std::size_t largest) const {
+    const auto file = reinterpret_cast<HANDLE>(_handle);
+    LARGE_INTEGER size{};
+    if (_handle == none || !GetFileSizeEx(file, &size) || size.QuadPart < 0 ||
+        static_cast<std::uint64_t>(size.QuadPart) > largest)
+        return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(size.QuadPart), '\0');
+    OVERLAPPED start{};
+    DWORD got = 0;
+    if (!bytes.empty() &&
+        (!ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &got, &start) || got != bytes.size()))
+        return std::nullopt;
+    return bytes;
+}
+
+std::error_code LockedFile::append(std::string_view bytes) const {
+    const auto file = reinterpret_cast<HANDLE>(_handle);
+    DWORD written = 0;
+    if (_handle == none || bytes.size() > MAXDWORD || !SetFilePointerEx(file, {}, nullptr, FILE_END) ||
+        !WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr))
+        return lastSystemError();
+    return written == bytes.size() ? std::error_code() : std::make_error_code(std::errc::no_space_on_device);
 }
 
 std::error_code flushToDisk(std::FILE* file) {
@@ -163,6 +248,77 @@ std::optional<fs::path> createFreshFolder(const fs::path& pattern) {
     return path;
 }
 
+bool isLink(const fs::path& path) {
+    std::error_code ignored;
+    return fs::is_symlink(fs::symlink_status(path, ignored));
+}
+
+bool canCreateFilesIn(const fs::path& folder) {
+    // A file without a name, where the file system can make one.
+    if (const int probe = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600); probe >= 0)
+        return close(probe) == 0;
+    if (errno != EOPNOTSUPP && errno != EISDIR)
+        return false;
+    auto probe = createFreshFile(folder / ".writable-XXXXXX");
+    if (!probe)
+        return false;
+    probe->file.reset();
+    return std::remove(probe->path.c_str()) == 0;
+}
+
+LockedFile::Outcome LockedFile::take(const fs::path& path) {
+    const int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+    if (descriptor < 0) {
+        _error = lastSystemError();
+        if (errno == ELOOP || errno == EISDIR || errno == ENXIO)
+            return Outcome::NotAPlainFile;
+        return Outcome::Failed;
+    }
+    _handle = descriptor;
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) {
+        _error = lastSystemError();
+        return Outcome::Failed;
+    }
+    if (!S_ISREG(status.st_mode) || status.st_nlink != 1)
+        return Outcome::NotAPlainFile;
+    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0)
+        return Outcome::Locked;
+    _error = lastSystemError();
+    if (errno == EWOULDBLOCK)
+        return Outcome::HeldElsewhere;
+    return Outcome::Failed;
+}
+
+void LockedFile::letGo() {
+    if (_handle != none)
+        close(static_cast<int>(_handle));
+    _handle = none;
+}
+
+std::optional<std::string> LockedFile::read(std::size_t largest) const {
+    // One byte more tells a file that is too long.
+    std::string bytes(largest + 1, '\0');
+    const auto got = _handle == none ? -1 : pread(static_cast<int>(_handle), bytes.data(), bytes.size(), 0);
+    if (got < 0 || static_cast<std::size_t>(got) > largest)
+        return std::nullopt;
+    bytes.resize(static_cast<std::size_t>(got));
+    return bytes;
+}
+
+std::error_code LockedFile::append(std::string_view bytes) const {
+    const auto descriptor = static_cast<int>(_handle);
+    if (_handle == none || lseek(descriptor, 0, SEEK_END) < 0)
+        return lastSystemError();
+    for (std::size_t done = 0; done < bytes.size();) {
+        const auto written = write(descriptor, bytes.data() + done, bytes.size() - done);
+        if (written <= 0)
+            return lastSystemError();
+        done += static_cast<std::size_t>(written);
+    }
+    return {};
+}
+
 std::error_code flushToDisk(std::FILE* file) {
     if (std::fflush(file) != 0 || fsync(fileno(file)) != 0)
         return lastSystemError();
@@ -197,5 +353,14 @@ std::error_code lastSystemError() {
 }
 
 #endif
+
+LockedFile::LockedFile(const fs::path& path) : _outcome(take(path)) {
+    if (_outcome != Outcome::Locked)
+        letGo();
+}
+
+LockedFile::~LockedFile() {
+    letGo();
+}
 
 } // namespace engine

@@ -1,8 +1,8 @@
 #include "engine/core/MainQueue.h"
-#include "engine/core/Platform.h"
 #include "engine/gfx/Font.h"
 #include "engine/io/Files.h"
 #include "engine/io/Store.h"
+#include "engine/io/System.h"
 #include "engine/net/Http.h"
 #include "engine/scene/Director.h"
 #include "src/Main.h"
@@ -11,6 +11,10 @@
 #include "src/Manager/SoundManager.h"
 #include "src/Public/Log.h"
 #include "src/Public/Update.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
 
 namespace brenvale {
 
@@ -23,9 +27,39 @@ void stopBackgroundWork() {
     mainQueue().settle();
 }
 
+/// What the game keeps at the root of its data folder: the settings with the names of their unfinished and damaged
+/// copies, the mark, the storage folders, the log, what a start leaves for the next, and the downloaded content.
+bool isTheGamesOwn(std::string_view name) {
+    constexpr std::array names{"settings.json", ".brenvale", "Download", "webImage", "log", "src", "res"};
+    constexpr std::array beginnings{"settings.json.", ".failed-start", ".start"};
+    return std::ranges::find(names, name) != names.end() ||
+           std::ranges::any_of(beginnings, [&](const char* beginning) { return name.starts_with(beginning); });
+}
+
+/// Anything else at the root was left by an earlier version, whose packages could place files there that shadow the
+/// game's own for ever (a Config.lua among them), or by a start that was cut short. A link goes as itself.
+void removeLeftoversAtTheRoot() {
+    const auto root = pathOf(files().writablePath());
+    std::error_code error;
+    std::vector<std::filesystem::path> leftovers;
+    for (const auto& entry : std::filesystem::directory_iterator(root, error))
+        if (!isTheGamesOwn(textOf(entry.path().filename())))
+            leftovers.push_back(entry.path());
+    for (const auto& leftover : leftovers) {
+        if (!engine::isLink(leftover) && std::filesystem::is_directory(leftover, error))
+            files().removeFolder(textOf(leftover.filename()));
+        else
+            std::filesystem::remove(leftover, error);
+        if (std::filesystem::exists(std::filesystem::symlink_status(leftover, error)))
+            log("cannot remove %s", textOf(leftover));
+    }
+    files().forgetResolvedPaths();
+}
+
 void removeDownloadedContent() {
     files().removeFolder(SAVE_SEARCH_PATHS->at(1));
     files().removeFolder(SAVE_SEARCH_PATHS->at(2));
+    removeLeftoversAtTheRoot();
 }
 
 void releaseKeptObjects() {
@@ -64,7 +98,8 @@ void Update::resetUpdateFile(const char* versionKey) {
     if (store().getString(versionKey).empty())
         store().setString(versionKey, VERSION_ID);
     store().flush();
-    if (platform() == Platform::Windows || store().getString(setting::versionFlag) == *VERSION_FLAG)
+    // Also on Windows, whose data folder is the game's own and holds nothing but what the game put there.
+    if (store().getString(setting::versionFlag) == *VERSION_FLAG)
         return;
 
     removeDownloadedContent();

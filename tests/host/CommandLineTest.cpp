@@ -1,7 +1,9 @@
 #include "engine/io/Files.h"
 #include "tests/host/HostTest.h"
 
+#include <array>
 #include <csignal>
+#include <functional>
 #include <map>
 
 namespace host {
@@ -9,6 +11,19 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
+
+/// Every start of an earlier version stored these settings.
+constexpr std::string_view earlierStore = R"({
+  "VERSION_FLAG": "2026-12-20 10:00:00",
+  "VERSION_ID": "1.2",
+  "playerDevice": "520341",
+  "pwd": "",
+  "soundEffect": true,
+  "soundMusic": false,
+  "step": 0.0,
+  "uname": ""
+}
+)";
 
 struct CommandLine : HostTest {
     void expectRefusal(std::string_view reason, const Words& options, const Words& environment = {}) {
@@ -81,27 +96,75 @@ TEST_F(CommandLine, ADataFolderWhereTheGameCouldDeleteItselfOrSourcesIsRefused) 
 }
 
 TEST_F(CommandLine, AFolderThatHoldsTheUsersOwnFilesIsRefusedAndLeftAlone) {
-    writeFile("home/src/main.c", "mine");
-    writeFile("home/res/picture.png", "mine");
-    writeFile("home/notes.txt", "mine");
-    const auto before = listing(dataDir / "home");
-    expectRefusal("not the game's", {"--data-dir", dataDir / "home"});
-    EXPECT_EQ(listing(dataDir / "home"), before);
+    // The names that an earlier version's folder holds prove nothing: only the settings that it stored do.
+    const std::pair<std::string_view, std::string> stores[] = {
+        {"none", ""},
+        {"other settings", R"({"soundMusic": false})"},
+        {"empty", "{}"},
+        {"no JSON", "soundMusic=false"},
+        {"a kind that no store wrote", std::string(earlierStore).replace(earlierStore.find("0.0"), 3, "\"0\"")},
+        {"nested too deeply", std::string(100'000, '[')},
+        {"a link", ""}};
+    writeFile("elsewhere/settings.json", earlierStore);
+    for (const auto& [name, store] : stores) {
+        SCOPED_TRACE(name);
+        const auto home = dataDir / "homes" / name;
+        writeFile(textOf(home / "src/main.c"), "mine");
+        writeFile(textOf(home / "res/picture.png"), "mine");
+        fs::create_directories(home / "Download");
+        fs::create_directories(home / "webImage");
+        if (name == "a link")
+            fs::create_symlink(dataDir / "elsewhere/settings.json", home / "settings.json");
+        else if (!store.empty())
+            writeFile(textOf(home / "settings.json"), store);
+        const auto before = listing(home);
+        expectRefusal("not the game's", {"--data-dir", home});
+        EXPECT_EQ(listing(home), before);
+    }
+}
+
+TEST_F(CommandLine, AMarkThatTheGameDidNotMakeIsRefusedAndNothingIsWrittenThroughIt) {
+    const auto mine = writeFile("mine.txt", "mine");
+    const std::pair<std::string_view, std::function<void(const fs::path&)>> marks[] = {
+        {"a link", [&](const fs::path& mark) { fs::create_symlink(mine, mark); }},
+        {"a dangling link", [&](const fs::path& mark) { fs::create_symlink(dataDir / "made through the link", mark); }},
+        {"a second name", [&](const fs::path& mark) { fs::create_hard_link(mine, mark); }},
+        {"a folder", [](const fs::path& mark) { fs::create_directory(mark); }},
+        {"the user's words", [&](const fs::path& mark) { writeFile(textOf(mark), "mine"); }},
+        {"a longer mark", [&](const fs::path& mark) {
+             writeFile(textOf(mark), "Brenvale keeps its settings and downloads in this folder.\nmine");
+         }}};
+    for (const auto& [name, make] : marks) {
+        SCOPED_TRACE(name);
+        const auto folder = dataDir / "marked" / name;
+        fs::create_directories(folder);
+        make(folder / ".brenvale");
+        const auto before = listing(folder);
+        expectRefusal(".brenvale", {"--data-dir", folder});
+        EXPECT_EQ(listing(folder), before);
+    }
+    EXPECT_EQ(readFile(mine), "mine");
+    EXPECT_FALSE(fs::exists(dataDir / "made through the link"));
 }
 
 TEST_F(CommandLine, TheGamesOwnFoldersKeepWorkingNewEmptyOrMadeBeforeTheMark) {
-    writeFile("earlier/settings.json", R"({"soundMusic": false})");
-    fs::create_directories(dataDir / "earlier/Download");
-    fs::create_directories(dataDir / "earlier/webImage");
+    writeFile("earlier/settings.json", earlierStore);
     fs::create_directories(dataDir / "empty");
+    // A start that ended before it wrote its mark left it empty.
+    writeFile("unwritten/.brenvale", "");
     // The last start finds the folder that the one before it marked.
-    for (const auto& root : {dataDir / "earlier", dataDir / "empty", dataDir / "new", dataDir / "new"}) {
+    for (const auto& root :
+         {dataDir / "earlier", dataDir / "empty", dataDir / "unwritten", dataDir / "new", dataDir / "new"}) {
         SCOPED_TRACE(root);
         auto game = start({"--data-dir", root});
         ASSERT_TRUE(prints(game, battleIsOpen));
         game.send(SIGTERM);
         EXPECT_EQ(finish(game), 0) << game.complaints();
-        EXPECT_TRUE(fs::exists(root / ".brenvale"));
+        EXPECT_EQ(readFile(root / ".brenvale"), "Brenvale keeps its settings and downloads in this folder.\n");
+        // Nothing that a start made for a moment, such as a probe, is left.
+        for (const auto& entry : fs::directory_iterator(root))
+            EXPECT_THAT((std::array{".brenvale", "settings.json", "Download", "webImage"}),
+                        testing::Contains(entry.path().filename()));
     }
     EXPECT_THAT(readFile(dataDir / "earlier/settings.json"), HasSubstr(R"("soundMusic": false)"));
 }
@@ -121,6 +184,24 @@ TEST_F(CommandLine, ASecondGameOnTheSameFolderIsRefusedWhileTheFirstRuns) {
     EXPECT_TRUE(prints(next, battleIsOpen));
     next.send(SIGTERM);
     EXPECT_EQ(finish(next), 0) << next.complaints();
+}
+
+TEST_F(CommandLine, OfTwoGamesStartedAtOnceOnANewFolderTheSecondIsToldThatTheFirstRuns) {
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        const Words options{"--data-dir", dataDir / fmt::format("raced/{}", round)};
+        auto one = start(options);
+        auto other = start(options);
+        // The one that is refused ends of itself, and the other then goes on.
+        eventually([&] { return one.status() || other.status(); });
+        auto& refused = one.status() ? one : other;
+        auto& running = one.status() ? other : one;
+        EXPECT_EQ(refused.status(), 1);
+        EXPECT_THAT(refused.complaints(), HasSubstr("another game is running")) << refused.complaints();
+        EXPECT_FALSE(running.status()) << running.complaints();
+        running.send(SIGKILL);
+        finish(running);
+    }
 }
 
 TEST_F(CommandLine, AnInstalledTreeRunsFromAnywhereWithoutASoundDevice) {

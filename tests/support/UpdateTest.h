@@ -17,6 +17,8 @@ protected:
     bool waitForText(std::string_view words);
     /// Waits for a box with these words and taps one of its buttons, with the frame that delivers the answer.
     void answer(std::string_view words, std::string_view button);
+    /// Points the game at the server through a downloaded script, which a repair or a new build removes.
+    void giveAddresses();
     /// Every file below the data folder.
     [[nodiscard]] std::vector<std::string> dataFiles() const;
 

@@ -2,6 +2,7 @@
 
 #include "engine/io/Files.h"
 #include "engine/io/Store.h"
+#include "src/Config.h"
 #include "src/Data/ServerTime.h"
 #include "src/Manager/Network/NetworkManager.h"
 #include "src/Manager/SoundManager.h"
@@ -12,11 +13,14 @@
 #include "tests/support/UpdateTest.h"
 
 #include <random>
+#include <ranges>
 
 namespace brenvale {
 namespace {
 
 using support::zipArchive;
+using testing::HasSubstr;
+using testing::Not;
 using testing::UnorderedElementsAre;
 using Delivery = support::HttpServer::Delivery;
 
@@ -120,7 +124,7 @@ TEST_F(UpdateService, HostileVersionFilesAndArchivesHarmNothing) {
         publish({archive});
         EXPECT_EQ(outcomeOf(&Update::checkUpdate), Update::CODE_UPDATE_SMALL_VERSION);
         EXPECT_EQ(outcomeOf(&Update::update), Update::CODE_ERROR_UNCOMPRESS);
-        EXPECT_THAT(dataFiles(), UnorderedElementsAre("Config.lua", "settings.json", "Download/1.1.zip"));
+        EXPECT_THAT(dataFiles(), UnorderedElementsAre("src/Config.lua", "settings.json", "Download/1.1.zip"));
     }
     server.serve("/p/1.1.zip", {.body = zipArchive({harmless}), .delivery = Delivery::CutShort});
     EXPECT_EQ(outcomeOf(&Update::update), Update::CODE_ERROR_DOWNLOAD);
@@ -141,7 +145,7 @@ TEST_F(UpdateService, APackageIsFetchedOnlyAsFarAsItsStatedSizeAllows) {
     };
     for (const std::size_t stated : {0, 100'000}) {
         EXPECT_EQ(offer(stated), Update::CODE_ERROR_DOWNLOAD) << stated;
-        EXPECT_THAT(dataFiles(), UnorderedElementsAre("Config.lua", "settings.json"));
+        EXPECT_THAT(dataFiles(), UnorderedElementsAre("src/Config.lua", "settings.json"));
     }
     EXPECT_EQ(offer(archive.size() - 2'000), std::nullopt) << "a little short is within the margin";
     EXPECT_EQ(Update::getLocalVersion(), "1.1");
@@ -183,7 +187,7 @@ TEST_F(UpdateService, NothingOfTheOldRunFiresAfterARestartFromInsideAClick) {
     EXPECT_EQ(fired, 0);
     EXPECT_TRUE(oldUtils.expired() && oldScene.expired());
     EXPECT_EQ(survivors, std::pair(require<Log>(), require<Data::ServerTime>()));
-    EXPECT_THAT(dataFiles(), UnorderedElementsAre("Config.lua", "settings.json"));
+    EXPECT_THAT(dataFiles(), UnorderedElementsAre("src/Config.lua", "settings.json"));
     play(1s);
     continueWith("Button_2");
     EXPECT_TRUE(runningBoard());
@@ -195,6 +199,66 @@ TEST_F(UpdateService, ABoxMayRestartTheGameInTheMiddleOfClosing) {
     director().pause();
     tap("btnSure");
     EXPECT_TRUE(waitForScene("SceneBattle"));
+}
+
+struct InstalledContent : UpdateTest {
+    /// Downloaded content, the game's own files beside it, and at the root what an earlier version or a start that was
+    /// cut short left there. Answers the files that are the game's own.
+    std::vector<std::string> plant() {
+        for (const auto* leftover :
+             {"res/image/logo.png", "src/downloaded.lua", "image/ui/close.png", ".writable-Ab12Cd"})
+            writeFile(leftover, "left over");
+        writeFile("Config.lua", "return {GAME_VERSION_FILE_PORT = 'http://localhost:1/version.json'}");
+        std::vector<std::string> own{"settings.json", "Download/1.2.zip",      "webImage/face.png",
+                                     "log/run.log",   "settings.json.damaged", ".brenvale"};
+        for (const auto& file : own | std::views::drop(1))
+            writeFile(file, "own");
+        // Windows lets only some users make links; a link at the root goes, and what it leads to stays.
+        if (hasLinks) {
+            for (const auto* link : {"packages", "face.png"})
+                std::filesystem::remove(dataDir / link);
+            std::filesystem::create_directory_symlink(dataDir / "Download", dataDir / "packages");
+            std::filesystem::create_symlink(dataDir / "webImage/face.png", dataDir / "face.png");
+        }
+        return own;
+    }
+};
+
+TEST_F(InstalledContent, ANewBuildRemovesWhatWasDownloadedForTheOldOneAndTheLeftoversAtTheRootOnEveryPlatform) {
+    for (const auto platform : {Platform::Android, Platform::iPad, Platform::Windows, Platform::Linux}) {
+        SCOPED_TRACE(static_cast<int>(platform));
+        setup.platform = platform;
+        launchGame();
+        Update::setLocalVersion("1.3");
+        store().setString(setting::versionFlag, "an earlier build");
+        store().flush();
+        const auto own = plant();
+
+        launchGame();
+        EXPECT_THAT(dataFiles(), testing::UnorderedElementsAreArray(own));
+        EXPECT_EQ(Update::getLocalVersion(), "1.0");
+        EXPECT_EQ(store().getString(setting::versionFlag), options.versionFlag);
+
+        // The same build again keeps all there is, and the leftover's addresses are gone with it.
+        writeFile("res/image/logo.png", "downloaded");
+        launchGame();
+        EXPECT_TRUE(std::filesystem::exists(dataDir / "res/image/logo.png"));
+        EXPECT_THAT(*GAME_VERSION_FILE_PORT, Not(HasSubstr("localhost:1/")));
+        std::filesystem::remove_all(dataDir / "res");
+    }
+}
+
+TEST_F(InstalledContent, TheRepairRemovesTheLeftoversAtTheRootAndEmptiesTheStorageFolders) {
+    startGame();
+    plant();
+    Update::resetFile();
+    waitForScene("SceneBattle");
+    EXPECT_THAT(*GAME_VERSION_FILE_PORT, Not(HasSubstr("localhost:1/")));
+    EXPECT_THAT(dataFiles(),
+                UnorderedElementsAre("settings.json", "log/run.log", "settings.json.damaged", ".brenvale"));
+    EXPECT_TRUE(std::filesystem::is_directory(dataDir / "Download") &&
+                std::filesystem::is_directory(dataDir / "webImage"));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dataDir / "packages")));
 }
 
 TEST_F(UpdateService, TheOlderInstallCheckKeepsItsOwnVersionKey) {

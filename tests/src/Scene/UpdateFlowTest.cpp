@@ -81,8 +81,10 @@ TEST_F(Updating, TwoPackagesChangeTheBattleUntilARepairOrANewBuild) {
     EXPECT_EQ(lookAtTheBattle(), packaged);
     EXPECT_EQ(Update::getLocalVersion(), "1.0");
     EXPECT_TRUE(soundManager->isOpenMusic());
-    EXPECT_THAT(dataFiles(), UnorderedElementsAre("Config.lua", "settings.json"));
+    EXPECT_THAT(dataFiles(), ElementsAre("settings.json"));
 
+    giveAddresses();
+    startGame();
     update();
     waitUntil([] { return Update::getLocalVersion() == "1.2"; }, 0s);
     startGame();
@@ -90,17 +92,17 @@ TEST_F(Updating, TwoPackagesChangeTheBattleUntilARepairOrANewBuild) {
     options.versionFlag = "a later build";
     setup.platform = Platform::Windows;
     startGame();
-    EXPECT_EQ(lookAtTheBattle(), updated) << "Windows never removes content";
-    setup.platform = Platform::Android;
-    startGame();
-    EXPECT_EQ(lookAtTheBattle(), packaged);
+    EXPECT_EQ(lookAtTheBattle(), packaged) << "on Windows as everywhere";
     EXPECT_EQ(Update::getLocalVersion(), "1.0");
     EXPECT_THAT(dataFiles(), Contains("Download/1.2.zip"));
 }
 
 TEST_F(Updating, ARepairInTheMiddleOfPlacingAPackageLeavesTheFoldersEmpty) {
-    // Placing thousands of files takes a while, and on Windows no install check removes what is left over.
-    setup.platform = Platform::Windows;
+    // Placing thousands of files takes a while. The build has no stamp, so that the install check of the start after
+    // the repair finds the stamp that the repair stored and removes nothing itself.
+    options.versionFlag = "";
+    store().setString(setting::versionFlag, "");
+    store().flush();
     // Wine writes each staged file through to the disk slowly, so there fewer take as long.
     const int files = engine::underWine() ? 1000 : 4000;
     std::vector<support::ZipEntry> entries;
@@ -112,7 +114,7 @@ TEST_F(Updating, ARepairInTheMiddleOfPlacingAPackageLeavesTheFoldersEmpty) {
     ASSERT_TRUE(waitUntil([&] { return std::filesystem::exists(dataDir / "res/0"); }, 0s));
     tapText("修复游戏");
     waitForScene("SceneBattle");
-    EXPECT_THAT(dataFiles(), UnorderedElementsAre("Config.lua", "settings.json"));
+    EXPECT_THAT(dataFiles(), ElementsAre("settings.json"));
 }
 
 TEST_F(Updating, TheStatusPlateLeavesTheTitleClearWhileCheckingAndDownloadingAtEveryHeight) {

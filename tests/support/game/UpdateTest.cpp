@@ -6,8 +6,11 @@ namespace brenvale {
 
 UpdateTest::UpdateTest() {
     options.skipAutoUpdate = false;
-    // At the data folder's root, where neither the repair nor the install check removes it.
-    writeFile("Config.lua",
+    giveAddresses();
+}
+
+void UpdateTest::giveAddresses() {
+    writeFile("src/Config.lua",
               fmt::format("return {{GAME_VERSION_FILE_PORT = '{0}/version.json', TEST_TEXT_URL = '{0}/text',"
                           "GAME_RESOURCES_SERVER_PORT = '{0}/images/', TEST_FILE_URL = '{0}/xxxx.zip',"
                           "GAME_LOGIN_SERVER_PORT = '{0}'}}",
