@@ -85,11 +85,6 @@ std::optional<fs::path> createFreshFolder(const fs::path& pattern) {
     });
 }
 
-bool isLink(const fs::path& path) {
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
-}
-
 bool canCreateFilesIn(const fs::path& folder) {
     // The system removes the probe when its one handle closes, also when the process is ended.
     return createFresh(folder / L".writable-XXXXXX",
@@ -246,11 +241,6 @@ std::optional<fs::path> createFreshFolder(const fs::path& pattern) {
     if (!mkdtemp(path.data()))
         return std::nullopt;
     return path;
-}
-
-bool isLink(const fs::path& path) {
-    std::error_code ignored;
-    return fs::is_symlink(fs::symlink_status(path, ignored));
 }
 
 bool canCreateFilesIn(const fs::path& folder) {

@@ -24,10 +24,6 @@ struct FreshFile {
 /// A folder of a new name, likewise.
 [[nodiscard]] std::optional<std::filesystem::path> createFreshFolder(const std::filesystem::path& pattern);
 
-/// Whether the path names a link, which the caller then must not follow: on Windows any reparse point, a junction
-/// among them, which the C++ library takes for the folder that it leads to.
-[[nodiscard]] bool isLink(const std::filesystem::path& path);
-
 /// Whether this process may make files in the folder. It finds out without leaving a file there, and where the system
 /// allows, none is left even when the process is ended half-way.
 [[nodiscard]] bool canCreateFilesIn(const std::filesystem::path& folder);
@@ -72,8 +68,9 @@ private:
 /// Renames a file over another. It is done when it returns; a target that another program holds open stays whole.
 [[nodiscard]] std::error_code moveOver(const std::filesystem::path& from, const std::filesystem::path& to);
 
-/// Whether the path names a link, a Windows junction among them, rather than what the link leads to. A trailing
-/// separator changes nothing. A path that is missing is no link.
+/// Whether the path names a link, which the caller then must not follow: on Windows any reparse point, a junction
+/// among them, which the C++ library takes for the folder that it leads to. A trailing separator changes nothing, and
+/// a path that is missing is no link.
 [[nodiscard]] bool isLink(const std::filesystem::path& path);
 
 /// Removes a file, a link as itself, or an empty folder. A path that is missing is no error.
