@@ -1,4 +1,5 @@
 #include "engine/io/Files.h"
+#include "engine/io/System.h"
 #include "tests/support/GameTest.h"
 
 #include <array>
@@ -13,14 +14,23 @@ class LinkedFolders : public GameTest {
 protected:
     static constexpr std::array<std::string_view, 4> folders{"src", "res", "Download", "webImage"};
 
+    ~LinkedFolders() override {
+        std::error_code ignored;
+        fs::remove_all(elsewhere, ignored);
+    }
+
     void linkAway() {
         for (const auto folder : folders) {
             std::error_code ignored;
             fs::remove_all(dataDir / folder, ignored);
-            writeFile(fmt::format("elsewhere/{}/kept.txt", folder), "kept");
-            fs::create_directory_symlink(dataDir / "elsewhere" / folder, dataDir / folder);
+            fs::create_directories(elsewhere / folder);
+            ASSERT_FALSE(engine::replaceFile(elsewhere / folder / "kept.txt", "kept"));
+            fs::create_directory_symlink(elsewhere / folder, dataDir / folder);
         }
     }
+
+    /// Outside the data folder, whose root keeps nothing that is not the game's.
+    const fs::path elsewhere = *engine::createFreshFolder(fs::temp_directory_path() / "brenvale-elsewhere-XXXXXX");
 };
 
 TEST_F(LinkedFolders, NoRemovalEmptiesWhatAFolderLinksTo) {
@@ -57,7 +67,7 @@ TEST_F(LinkedFolders, NoRemovalEmptiesWhatAFolderLinksTo) {
         linkAway();
         run();
         for (const auto folder : folders) {
-            EXPECT_EQ(engine::readFile(dataDir / "elsewhere" / folder / "kept.txt"), "kept") << folder;
+            EXPECT_EQ(engine::readFile(elsewhere / folder / "kept.txt"), "kept") << folder;
             EXPECT_EQ(fs::is_symlink(dataDir / folder), std::ranges::find(removed, folder) == removed.end()) << folder;
         }
     }
