@@ -1,6 +1,7 @@
 #include "engine/gfx/TextPicture.h"
 
 #include "engine/gfx/Font.h"
+#include "engine/gfx/GrownMask.h"
 #include "engine/gfx/Image.h"
 
 #include <glm/common.hpp>
@@ -26,40 +27,6 @@ void stamp(Mask& target, const Mask& source, glm::ivec2 at) {
     for (int y = std::max(0, -at.y); y < std::min(source.height, target.height - at.y); ++y)
         for (int x = std::max(0, -at.x); x < std::min(source.width, target.width - at.x); ++x)
             target.at(at.x + x, at.y + y) = std::max(target.at(at.x + x, at.y + y), source.at(x, y));
-}
-
-/// Moves every edge outward by a radius in pixels. A pixel's coverage tells how far the edge lies from its centre.
-Mask grown(const Mask& mask, float radius) {
-    if (radius <= 0)
-        return mask;
-
-    struct Reach {
-        int offset;
-        int gain;
-    };
-    const int reach = static_cast<int>(std::ceil(radius));
-    std::vector<Reach> disc;
-    for (int y = -reach; y <= reach; ++y)
-        for (int x = -reach; x <= reach; ++x)
-            if (const int gain = static_cast<int>((radius - std::hypot(x, y)) * 255); gain > -255)
-                disc.push_back({y * mask.width + x, gain});
-
-    Mask result = mask;
-    const std::uint8_t* source = mask.coverage.data();
-    std::uint8_t* target = result.coverage.data();
-    const int margin = reach * mask.width + reach;
-    for (int at = margin, end = mask.width * mask.height - margin; at < end; ++at) {
-        const int coverage = source[at];
-        if (coverage == 0)
-            continue;
-        const bool isInside =
-            (coverage & source[at - 1] & source[at + 1] & source[at - mask.width] & source[at + mask.width]) == 255;
-        if (isInside)
-            continue;
-        for (const auto [offset, gain] : disc)
-            target[at + offset] = static_cast<std::uint8_t>(std::clamp<int>(coverage + gain, target[at + offset], 255));
-    }
-    return result;
 }
 
 /// Lays a colour over the image, through the mask.
