@@ -14,6 +14,8 @@
 namespace engine {
 namespace {
 
+/// Over twenty times the largest board that the game ships.
+constexpr std::uintmax_t largestMap = 64 << 10;
 constexpr int mostCellsAcross = 1024;
 constexpr int largestTile = 4096;
 constexpr std::size_t bytesPerId = 4;
@@ -116,7 +118,7 @@ SpriteFrame Tmx::Tileset::tile(int id) const {
 }
 
 bool Tmx::hasLayer(std::string_view path, std::string_view name) {
-    const auto document = readXml(path);
+    const auto document = readXml(path, largestMap);
     for (const auto layer : document.child("map").children("layer"))
         if (layer.attribute("name").value() == name)
             return true;
@@ -124,7 +126,7 @@ bool Tmx::hasLayer(std::string_view path, std::string_view name) {
 }
 
 Tmx Tmx::read(std::string_view path) {
-    const auto document = readXml(path);
+    const auto document = readXml(path, largestMap);
     const auto root = document.child("map");
     if (root.attribute("orientation").value() != std::string_view("isometric"))
         fail("it is not isometric");
