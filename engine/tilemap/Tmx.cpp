@@ -17,6 +17,8 @@ namespace {
 /// Over twenty times the largest board that the game ships.
 constexpr std::uintmax_t largestMap = 64 << 10;
 constexpr int mostCellsAcross = 1024;
+/// Each becomes a sprite. The game's boards have 625.
+constexpr std::size_t mostCells = 128 * 128;
 constexpr int largestTile = 4096;
 constexpr std::size_t bytesPerId = 4;
 
@@ -133,8 +135,12 @@ Tmx Tmx::read(std::string_view path) {
 
     Tmx map{{number(root, "width", 1, mostCellsAcross), number(root, "height", 1, mostCellsAcross), tileSize(root)},
             readTileset(root.child("tileset"), path)};
-    for (const auto layer : root.children("layer"))
+    std::size_t cells = 0;
+    for (const auto layer : root.children("layer")) {
+        if ((cells += static_cast<std::size_t>(map.grid.columns) * map.grid.rows) > mostCells)
+            fail("its layers have more than {} cells in all", mostCells);
         map.layers.push_back(readLayer(layer, map.grid));
+    }
     for (const auto group : root.children("objectgroup")) {
         auto& objects = map.objectGroups[group.attribute("name").value()];
         for (const auto object : group.children("object"))
