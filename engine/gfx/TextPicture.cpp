@@ -53,8 +53,9 @@ TextPicture TextPicture::paint(const TextBlock& block, const TextStyle& style, f
     const float outline = std::clamp(style.outline.width, 0.0f, block.fontSize / 2);
     const float border = outline + block.fontSize * overhang;
     const Vec2 whole = size + 2 * border;
+    const float longest = std::min(longestSide, static_cast<float>(Texture::largestSide()));
     const float density =
-        std::min({pixelDensity, longestSide / std::max(whole.x, whole.y), std::sqrt(mostPixels / (whole.x * whole.y))});
+        std::min({pixelDensity, longest / std::max(whole.x, whole.y), std::sqrt(mostPixels / (whole.x * whole.y))});
     const float fontSize = block.fontSize * density;
     const float margin = std::ceil(border * density) + 1;
     const Vec2 pixels = glm::ceil(size * density) + 2 * margin;

@@ -40,9 +40,22 @@ std::vector<std::uint16_t> inFourBits(const Image& image) {
     return packed;
 }
 
+/// A picture that the card does not take would leave the texture empty.
+void checkSides(const Image& image) {
+    if (const int largest = Texture::largestSide(); std::max(image.width, image.height) > largest)
+        fail("{} x {} pixels, and the graphics card takes at most {} a side", image.width, image.height, largest);
+}
+
 } // namespace
 
+int Texture::largestSide() {
+    GLint largest = 0;
+    gl().GetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    return largest;
+}
+
 Texture::Texture(const Image& image) {
+    checkSides(image);
     gl().GenTextures(1, &_id);
     update(image);
     gl().TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -54,6 +67,7 @@ Texture::~Texture() {
 }
 
 void Texture::update(const Image& image) {
+    checkSides(image);
     bind();
     const Vec2 size(image.width, image.height);
     const Color* pixels = image.pixels.data();
@@ -203,7 +217,12 @@ std::shared_ptr<Texture> TextureCache::find(const std::string& file) const {
 std::shared_ptr<Texture> TextureCache::keep(const std::string& file, const Image& image) {
     auto& texture = _textures[file];
     if (!texture)
-        texture = std::make_shared<Texture>(image);
+        try {
+            texture = std::make_shared<Texture>(image);
+        } catch (const Error& error) {
+            _textures.erase(file);
+            fail("image {}: {}", file, error.what());
+        }
     return texture;
 }
 
