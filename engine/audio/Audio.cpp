@@ -8,11 +8,17 @@
 #include "engine/io/Library.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <optional>
 
 namespace engine {
 namespace {
+
+/// An effect is decoded whole, and on the main thread, as is a tune that plays beside another: some twenty and
+/// thirteen times the largest of each that the game ships.
+constexpr std::uintmax_t largestEffect = 1 << 20;
+constexpr std::uintmax_t largestTune = 8 << 20;
 
 struct Sound {
     /// What the device plays, where it does not own its samples.
@@ -213,6 +219,12 @@ AudioId Audio::play(std::string_view path, Playback playback) {
         print("cannot play", path);
     if (!file || !mixer().isAudible())
         return AudioId::None;
+    std::error_code error;
+    const auto largest = playback == Playback::Looped ? largestTune : largestEffect;
+    if (const auto size = std::filesystem::file_size(pathOf(*file), error); error || size > largest) {
+        print("cannot play", path, fmt::format("longer than {} bytes", largest));
+        return AudioId::None;
+    }
 
     const auto id = mixer().add(path, playback);
     if (playback == Playback::Looped)

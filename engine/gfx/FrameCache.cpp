@@ -10,6 +10,9 @@
 namespace engine {
 namespace {
 
+/// Sixteen times the largest that the game ships.
+constexpr std::uintmax_t largestAtlas = 64 << 10;
+
 /// In a property list's dictionary each value follows its key.
 pugi::xml_node member(pugi::xml_node dictionary, std::string_view name) {
     for (const auto key : dictionary.children("key"))
@@ -26,7 +29,7 @@ int integer(pugi::xml_node dictionary, std::string_view name) {
 }
 
 std::vector<std::pair<std::string, SpriteFrame>> readAtlas(std::string_view path) try {
-    const auto document = readXml(path);
+    const auto document = readXml(path, largestAtlas);
     const auto root = document.child("plist").child("dict");
     const auto texture = textures().load(besidePath(path, member(root, "texture").child_value()));
     const auto listed = member(root, "frames");

@@ -31,6 +31,7 @@ namespace engine {
     F(EnableVertexAttribArray, ENABLEVERTEXATTRIBARRAY)                                                                \
     F(Finish, FINISH)                                                                                                  \
     F(GenTextures, GENTEXTURES)                                                                                        \
+    F(GetIntegerv, GETINTEGERV)                                                                                        \
     F(GetProgramiv, GETPROGRAMIV)                                                                                      \
     F(GetString, GETSTRING)                                                                                            \
     F(GetUniformLocation, GETUNIFORMLOCATION)                                                                          \

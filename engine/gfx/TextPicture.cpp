@@ -1,6 +1,7 @@
 #include "engine/gfx/TextPicture.h"
 
 #include "engine/gfx/Font.h"
+#include "engine/gfx/GrownMask.h"
 #include "engine/gfx/Image.h"
 
 #include <glm/common.hpp>
@@ -28,40 +29,6 @@ void stamp(Mask& target, const Mask& source, glm::ivec2 at) {
             target.at(at.x + x, at.y + y) = std::max(target.at(at.x + x, at.y + y), source.at(x, y));
 }
 
-/// Moves every edge outward by a radius in pixels. A pixel's coverage tells how far the edge lies from its centre.
-Mask grown(const Mask& mask, float radius) {
-    if (radius <= 0)
-        return mask;
-
-    struct Reach {
-        int offset;
-        int gain;
-    };
-    const int reach = static_cast<int>(std::ceil(radius));
-    std::vector<Reach> disc;
-    for (int y = -reach; y <= reach; ++y)
-        for (int x = -reach; x <= reach; ++x)
-            if (const int gain = static_cast<int>((radius - std::hypot(x, y)) * 255); gain > -255)
-                disc.push_back({y * mask.width + x, gain});
-
-    Mask result = mask;
-    const std::uint8_t* source = mask.coverage.data();
-    std::uint8_t* target = result.coverage.data();
-    const int margin = reach * mask.width + reach;
-    for (int at = margin, end = mask.width * mask.height - margin; at < end; ++at) {
-        const int coverage = source[at];
-        if (coverage == 0)
-            continue;
-        const bool isInside =
-            (coverage & source[at - 1] & source[at + 1] & source[at - mask.width] & source[at + mask.width]) == 255;
-        if (isInside)
-            continue;
-        for (const auto [offset, gain] : disc)
-            target[at + offset] = static_cast<std::uint8_t>(std::clamp<int>(coverage + gain, target[at + offset], 255));
-    }
-    return result;
-}
-
 /// Lays a colour over the image, through the mask.
 void paintOver(Image& image, const Mask& mask, Color color) {
     for (std::size_t at = 0; at < mask.coverage.size(); ++at) {
@@ -86,8 +53,9 @@ TextPicture TextPicture::paint(const TextBlock& block, const TextStyle& style, f
     const float outline = std::clamp(style.outline.width, 0.0f, block.fontSize / 2);
     const float border = outline + block.fontSize * overhang;
     const Vec2 whole = size + 2 * border;
+    const float longest = std::min(longestSide, static_cast<float>(Texture::largestSide()));
     const float density =
-        std::min({pixelDensity, longestSide / std::max(whole.x, whole.y), std::sqrt(mostPixels / (whole.x * whole.y))});
+        std::min({pixelDensity, longest / std::max(whole.x, whole.y), std::sqrt(mostPixels / (whole.x * whole.y))});
     const float fontSize = block.fontSize * density;
     const float margin = std::ceil(border * density) + 1;
     const Vec2 pixels = glm::ceil(size * density) + 2 * margin;

@@ -20,6 +20,8 @@ std::shared_ptr<const Image> decodedBefore(const std::shared_future<std::shared_
 }
 
 constexpr int fourBitStep = 255 / 15;
+/// Some twenty times the largest picture file that the game ships. What it decodes to is bounded by its sides.
+constexpr std::uintmax_t largestPictureFile = 4 << 20;
 
 /// Such a picture loses nothing in sixteen bits a pixel, which halve what the GL keeps of it.
 bool fitsInFourBits(const Image& image) {
@@ -38,9 +40,22 @@ std::vector<std::uint16_t> inFourBits(const Image& image) {
     return packed;
 }
 
+/// A picture that the card does not take would leave the texture empty.
+void checkSides(const Image& image) {
+    if (const int largest = Texture::largestSide(); std::max(image.width, image.height) > largest)
+        fail("{} x {} pixels, and the graphics card takes at most {} a side", image.width, image.height, largest);
+}
+
 } // namespace
 
+int Texture::largestSide() {
+    GLint largest = 0;
+    gl().GetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    return largest;
+}
+
 Texture::Texture(const Image& image) {
+    checkSides(image);
     gl().GenTextures(1, &_id);
     update(image);
     gl().TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -52,6 +67,7 @@ Texture::~Texture() {
 }
 
 void Texture::update(const Image& image) {
+    checkSides(image);
     bind();
     const Vec2 size(image.width, image.height);
     const Color* pixels = image.pixels.data();
@@ -115,7 +131,8 @@ std::shared_ptr<Texture> TextureCache::load(std::string_view path) {
     if (auto pending = _prefetched.extract(*file))
         prefetched = decodedBefore(pending.mapped());
     // Two calls, since one conditional expression would copy what the worker decoded.
-    auto texture = prefetched ? keep(*file, *prefetched) : keep(*file, Image::decode(readFile(pathOf(*file)), path));
+    auto texture = prefetched ? keep(*file, *prefetched)
+                              : keep(*file, Image::decode(readFile(pathOf(*file), largestPictureFile), path));
     _loading += std::chrono::steady_clock::now() - start;
     return texture;
 }
@@ -135,7 +152,8 @@ void TextureCache::prefetch(std::string_view path) {
     _prefetched.emplace(*file, decoded->get_future().share());
     mainQueue().inBackground(_prefetching, [decoded, file = *file] {
         try {
-            decoded->set_value(std::make_shared<const Image>(Image::decode(readFile(pathOf(file)), file)));
+            decoded->set_value(
+                std::make_shared<const Image>(Image::decode(readFile(pathOf(file), largestPictureFile), file)));
         } catch (const Error&) {
             decoded->set_value(nullptr);
         }
@@ -151,7 +169,7 @@ void TextureCache::loadAsync(std::string_view path, Owner owner, std::function<v
     }
     auto decode = [this, file = *file, done = std::move(done)]() mutable -> MainQueue::Completion {
         try {
-            auto image = Image::decode(readFile(pathOf(file)), file);
+            auto image = Image::decode(readFile(pathOf(file), largestPictureFile), file);
             return [this, file, image = std::move(image), done = std::move(done)] {
                 const auto start = std::chrono::steady_clock::now();
                 auto texture = keep(file, image);
@@ -199,7 +217,12 @@ std::shared_ptr<Texture> TextureCache::find(const std::string& file) const {
 std::shared_ptr<Texture> TextureCache::keep(const std::string& file, const Image& image) {
     auto& texture = _textures[file];
     if (!texture)
-        texture = std::make_shared<Texture>(image);
+        try {
+            texture = std::make_shared<Texture>(image);
+        } catch (const Error& error) {
+            _textures.erase(file);
+            fail("image {}: {}", file, error.what());
+        }
     return texture;
 }
 

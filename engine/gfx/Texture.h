@@ -24,8 +24,11 @@ public:
     Texture& operator=(const Texture&) = delete;
     ~Texture();
 
-    /// Replaces the picture, with one of any size. One whose every channel is a multiple of 17, which four bits hold
-    /// exactly, is kept in sixteen bits a pixel.
+    /// The longest side of a picture that the graphics card takes.
+    [[nodiscard]] static int largestSide();
+
+    /// Replaces the picture, with one of any size that the card takes. One whose every channel is a multiple of 17,
+    /// which four bits hold exactly, is kept in sixteen bits a pixel.
     void update(const Image& image);
     /// In pixels.
     [[nodiscard]] Vec2 size() const { return _size; }

@@ -79,11 +79,11 @@ std::optional<std::string> Files::fullPath(std::string_view path) const {
     return std::nullopt;
 }
 
-std::string Files::read(std::string_view path) const {
+std::string Files::read(std::string_view path, std::uintmax_t largest) const {
     const auto file = fullPath(path);
     if (!file)
         fail("{}: no such file", path);
-    return readFile(pathOf(*file));
+    return readFile(pathOf(*file), largest);
 }
 
 bool Files::createFolder(const std::string& path) {

@@ -28,8 +28,9 @@ public:
     /// The first file of that relative path; an absolute path stands for itself.
     [[nodiscard]] std::optional<std::string> fullPath(std::string_view path) const;
     [[nodiscard]] bool exists(std::string_view path) const { return fullPath(path).has_value(); }
-    /// A file that is missing or unreadable is an Error that names it.
-    [[nodiscard]] std::string read(std::string_view path) const;
+    /// A file that is missing, unreadable or longer than `largest` is an Error that names it.
+    [[nodiscard]] std::string read(std::string_view path,
+                                   std::uintmax_t largest = std::numeric_limits<std::uintmax_t>::max()) const;
 
     /// A relative path lies below the writable root.
     bool createFolder(const std::string& path);

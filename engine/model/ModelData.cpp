@@ -17,6 +17,8 @@
 namespace engine {
 namespace {
 
+/// Sixteen times the largest that the game ships.
+constexpr std::uintmax_t largestModel = 2 << 20;
 constexpr int deepestJoint = 128;
 
 tinygltf::Model parse(const std::string& bytes) {
@@ -197,7 +199,7 @@ private:
 } // namespace
 
 ModelData ModelData::read(std::string_view path) try {
-    return Reader(parse(files().read(path))).read();
+    return Reader(parse(files().read(path, largestModel))).read();
 } catch (const std::exception& error) {
     fail("model {}: {}", path, error.what());
 }

@@ -8,6 +8,12 @@
 #include <nlohmann/json.hpp>
 
 namespace engine {
+namespace {
+
+/// The game's are a few hundred bytes; this leaves room for a protocol of many messages.
+constexpr std::uintmax_t largestDescriptorSet = 64 << 10;
+
+} // namespace
 
 struct Protobuf::Types {
     Types() {
@@ -30,7 +36,7 @@ Protobuf::Protobuf() : _types(std::make_unique<Types>()) {}
 Protobuf::~Protobuf() = default;
 
 void Protobuf::registerFile(std::string_view path) {
-    switch (_types->types->add(files().read(path))) {
+    switch (_types->types->add(files().read(path, largestDescriptorSet))) {
     case MessageTypes::Added::Done: return;
     case MessageTypes::Added::NotADescriptorSet: fail("{} is not a descriptor set", path);
     case MessageTypes::Added::NameTaken: fail("{} defines a name that is already registered", path);

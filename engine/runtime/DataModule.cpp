@@ -12,6 +12,8 @@
 namespace engine {
 namespace {
 
+/// Twenty times the largest that the game ships.
+constexpr std::uintmax_t largestModule = 1 << 20;
 constexpr std::size_t memoryLimit = 32 << 20;
 constexpr int instructionLimit = 2'000'000;
 constexpr int depthLimit = 64;
@@ -118,7 +120,7 @@ DataValue readDataModule(std::string_view name) {
     std::string path(name);
     std::ranges::replace(path, '.', '/');
     path += ".lua";
-    const auto text = files().read(path);
+    const auto text = files().read(path, largestModule);
     try {
         return Reader().run(text);
     } catch (const Error& error) {

@@ -18,6 +18,10 @@ using nlohmann::json;
 using Data = SkeletonData;
 using Regions = std::map<std::string, SpriteFrame>;
 
+/// Sixteen times the largest that the game ships, of each, or more.
+constexpr std::uintmax_t largestSkeleton = 256 << 10;
+constexpr std::uintmax_t largestRegionList = 64 << 10;
+
 template <class Part>
 std::size_t indexOf(const std::vector<Part>& parts, std::string_view name, std::string_view kind) {
     const auto part = std::ranges::find(parts, name, &Part::name);
@@ -37,7 +41,7 @@ std::optional<std::string> atlasPicture(std::string_view path, std::istream& tex
 }
 
 Regions readRegions(std::string_view path) try {
-    std::istringstream text(files().read(path));
+    std::istringstream text(files().read(path, largestRegionList));
     const auto picture = atlasPicture(path, text);
     if (!picture)
         fail("it names no image");
@@ -163,14 +167,14 @@ const Data::Animation& SkeletonData::animation(std::string_view name) const {
 void prefetchSkeletonPicture(std::string_view atlasPath) {
     if (!files().fullPath(atlasPath))
         return;
-    std::istringstream text(files().read(atlasPath));
+    std::istringstream text(files().read(atlasPath, largestRegionList));
     if (const auto picture = atlasPicture(atlasPath, text))
         textures().prefetch(*picture);
 }
 
 std::shared_ptr<const SkeletonData> loadSkeleton(std::string_view jsonPath, std::string_view atlasPath,
                                                  float scale) try {
-    const auto file = parseJson(files().read(jsonPath));
+    const auto file = parseJson(files().read(jsonPath, largestSkeleton));
     const auto data = std::make_shared<SkeletonData>(scale);
     Reader(*data, readRegions(atlasPath)).read(file);
     return data;

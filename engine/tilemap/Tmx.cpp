@@ -14,7 +14,11 @@
 namespace engine {
 namespace {
 
+/// Over twenty times the largest board that the game ships.
+constexpr std::uintmax_t largestMap = 64 << 10;
 constexpr int mostCellsAcross = 1024;
+/// Each becomes a sprite. The game's boards have 625.
+constexpr std::size_t mostCells = 128 * 128;
 constexpr int largestTile = 4096;
 constexpr std::size_t bytesPerId = 4;
 
@@ -116,7 +120,7 @@ SpriteFrame Tmx::Tileset::tile(int id) const {
 }
 
 bool Tmx::hasLayer(std::string_view path, std::string_view name) {
-    const auto document = readXml(path);
+    const auto document = readXml(path, largestMap);
     for (const auto layer : document.child("map").children("layer"))
         if (layer.attribute("name").value() == name)
             return true;
@@ -124,15 +128,19 @@ bool Tmx::hasLayer(std::string_view path, std::string_view name) {
 }
 
 Tmx Tmx::read(std::string_view path) {
-    const auto document = readXml(path);
+    const auto document = readXml(path, largestMap);
     const auto root = document.child("map");
     if (root.attribute("orientation").value() != std::string_view("isometric"))
         fail("it is not isometric");
 
     Tmx map{{number(root, "width", 1, mostCellsAcross), number(root, "height", 1, mostCellsAcross), tileSize(root)},
             readTileset(root.child("tileset"), path)};
-    for (const auto layer : root.children("layer"))
+    std::size_t cells = 0;
+    for (const auto layer : root.children("layer")) {
+        if ((cells += static_cast<std::size_t>(map.grid.columns) * map.grid.rows) > mostCells)
+            fail("its layers have more than {} cells in all", mostCells);
         map.layers.push_back(readLayer(layer, map.grid));
+    }
     for (const auto group : root.children("objectgroup")) {
         auto& objects = map.objectGroups[group.attribute("name").value()];
         for (const auto object : group.children("object"))

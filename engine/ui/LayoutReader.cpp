@@ -18,6 +18,9 @@ using nlohmann::json;
 
 namespace {
 
+/// Sixteen times the largest that the game ships, so that a layout cannot name endless widgets.
+constexpr std::uintmax_t largestLayout = 256 << 10;
+
 /// The value of an enum whose names are listed in its order.
 template <class Enum>
 Enum readChoice(const std::string& name, std::initializer_list<std::string_view> names) {
@@ -201,7 +204,7 @@ private:
 };
 
 std::shared_ptr<Layout> loadLayout(std::string_view path) {
-    const auto text = files().read(path);
+    const auto text = files().read(path, largestLayout);
     try {
         return LayoutReader().read(parseJson(text));
     } catch (const std::exception& error) {

@@ -117,8 +117,11 @@ TEST_F(StartUp, AnEarlyErrorGetsASceneOfItsOwnAndTheHandlerNeedsNoFont) {
 }
 
 TEST_F(StartUp, AfterAStartThatABrokenPackageFailedTheNextRunsOnThePackagedFiles) {
+    // The first scene's layout as it is, but padded beyond what a layout may be.
+    const auto layout = "res/csb/scene/SceneBattle.csb";
+    const auto swollen = readFile(setup.packageRoot / layout) + std::string(300 << 10, ' ');
     const std::pair<std::string, std::string> packages[] = {
-        {"src/Config/level.lua", "return {"}, {"res/csb/scene/SceneBattle.csb", "{"}, {"res/image/bg5.jpg", "none"}};
+        {"src/Config/level.lua", "return {"}, {layout, "{"}, {layout, swollen}, {"res/image/bg5.jpg", "none"}};
     for (int failed = 0; const auto& [file, broken] : packages) {
         SCOPED_TRACE(file);
         writeFile(file, broken);
@@ -139,7 +142,7 @@ TEST_F(StartUp, AfterAStartThatABrokenPackageFailedTheNextRunsOnThePackagedFiles
         EXPECT_EQ(Update::getLocalVersion(), "1.0");
     }
     launchGame();
-    EXPECT_EQ(timesPrinted("the last start failed"), 3);
+    EXPECT_EQ(timesPrinted("the last start failed"), std::ssize(packages));
 }
 
 TEST_F(StartUp, AStartRemovesWhatAKilledRunLeftBeforeItReadsAnything) {

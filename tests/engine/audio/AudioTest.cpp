@@ -113,6 +113,28 @@ TEST_F(Sounds, TwoVoicesThatAskForATuneWhileItDecodesBothPlayIt) {
     EXPECT_THAT(audio().playing(), ElementsAre(Field(&Audio::Playing::path, "tone.mp3")));
 }
 
+TEST_F(Sounds, AnOverlongFileIsSilenceAndIsNotDecoded) {
+    // A wave of silence, whose samples take no room on the disk.
+    const auto header = [](std::uint32_t dataBytes) {
+        std::string bytes;
+        const auto add = [&](std::uint32_t value, int size) {
+            for (int byte = 0; byte < size; ++byte)
+                bytes += static_cast<char>(value >> 8 * byte);
+        };
+        bytes += "RIFF", add(dataBytes + 36, 4), bytes += "WAVEfmt ", add(16, 4), add(1, 2), add(2, 2);
+        add(44'100, 4), add(44'100 * 4, 4), add(4, 2), add(16, 2), bytes += "data", add(dataBytes, 4);
+        return bytes;
+    };
+    constexpr std::uint32_t hours = 60 * 60 * 44'100 * 4;
+    std::filesystem::resize_file(pathOf(writeFile("res/long.wav", header(hours))), hours + 44);
+    for (const auto playback : {Playback::Once, Playback::Looped})
+        EXPECT_EQ(audio().play("long.wav", playback), AudioId::None);
+    EXPECT_EQ(timesPrinted("longer than"), 2);
+
+    writeFile("res/short.wav", header(4 * 441) + std::string(4 * 441, '\0'));
+    EXPECT_NE(audio().play("short.wav"), AudioId::None);
+}
+
 TEST_F(Sounds, ABadFileOrAMissingDeviceIsOnlySilence) {
     writeFile("res/noise.mp3", "not a sound");
     for (const auto* path : {"noise.mp3", "nothing.mp3"})

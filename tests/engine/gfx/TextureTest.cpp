@@ -64,6 +64,23 @@ TEST_F(Textures, ABadImageIsAnErrorThatNamesIt) {
     }
 }
 
+TEST_F(Textures, APictureWiderThanTheGraphicsCardTakesIsAnErrorAndNoEmptyTexture) {
+    const int largest = Texture::largestSide();
+    ASSERT_GE(largest, 2048);
+    const Image wide{largest + 1, 1, std::vector<Color>(largest + 1, red)};
+    const auto message =
+        fmt::format("{} x 1 pixels, and the graphics card takes at most {} a side", largest + 1, largest);
+    EXPECT_ERROR(Texture{wide}, message);
+    writeFile("wide.png", "");
+    EXPECT_ERROR(textures().add("wide.png", wide), "wide.png: " + message);
+    for (const auto& held : textures().held())
+        EXPECT_THAT(held.file, testing::Not(testing::HasSubstr("wide.png")));
+
+    Texture texture(Image{1, 1, {red}});
+    EXPECT_ERROR(texture.update(wide), message);
+    EXPECT_EQ(texture.size(), Vec2(1, 1));
+}
+
 TEST_F(Textures, ACutPictureStandsForItsCanvasAndShowsWhereItLay) {
     const Image cut = decoded("cut.png");
     EXPECT_EQ(Vec2(cut.width, cut.height), Vec2(4, 4));

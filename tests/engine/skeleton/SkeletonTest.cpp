@@ -145,7 +145,7 @@ TEST_F(Skeletons, AnUnknownNameIsAnErrorThatChangesNothing) {
 
 TEST_F(Skeletons, ABadFileIsAnErrorThatNamesIt) {
     EXPECT_ERROR(loadSkeleton("absent.json", "signal.atlas"), "absent.json");
-    const auto abyss = std::string(200'000, '[') + std::string(200'000, ']');
+    const auto abyss = std::string(100'000, '[') + std::string(100'000, ']');
     for (const support::Flaw flaw : {support::Flaw{"\n}", "", "end of input"},
                                      {R"("bones")", R"("limbs")", "bones"},
                                      {R"("parent": "post")", R"("parent": "arm")", "no bone named \"arm\""},

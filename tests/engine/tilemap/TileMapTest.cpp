@@ -84,6 +84,8 @@ TEST_F(TileMaps, ABadMapIsAnErrorThatNamesIt) {
         EXPECT_ERROR(loadTileMap("bad.tmx"), "map bad.tmx: ");
         EXPECT_ERROR(loadTileMap("bad.tmx"), flaw.complaint);
     }
+    // A few hundred bytes that would unpack to a sprite for each of 65,536 cells.
+    EXPECT_ERROR(loadTileMap("vast.tmx"), "map vast.tmx: its layers have more than 16384 cells");
 }
 
 } // namespace

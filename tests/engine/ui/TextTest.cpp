@@ -2,6 +2,7 @@
 
 #include "engine/core/Utf8.h"
 #include "engine/io/Files.h"
+#include "engine/scene/Sprite.h"
 #include "tests/support/SceneTest.h"
 
 #include <glm/common.hpp>
@@ -117,6 +118,20 @@ TEST_F(Texts, AnOutlineSurroundsTheLettersInItsOwnColourAndBoldThickensThem) {
 
     show("H", {.fontSize = 80, .color = green, .bold = true});
     EXPECT_GT(ink(green).count, plain.count * 1.2);
+}
+
+TEST_F(Texts, AnOutlineOfHalfTheFontSizeSurroundsLargeLettersAsFarAsItIsWide) {
+    const TextStyle style{.fontSize = 300, .color = green, .outline = {red, 150}};
+    const auto picture = TextPicture::paint(TextBlock::layOut("H", style), style, 1);
+    ASSERT_TRUE(picture.frame.texture);
+    // A quarter of its size fits the window.
+    place(make<Sprite>(picture.frame), {{0, 0}, picture.rect.size / 4.0f});
+    const Ink letter = ink(green), outline = ink(red);
+    ASSERT_GT(letter.count, 0);
+    for (const Vec2 reach : {letter.least - outline.least, outline.most - letter.most}) {
+        EXPECT_NEAR(reach.x, 150 / 4.0f, 2);
+        EXPECT_NEAR(reach.y, 150 / 4.0f, 2);
+    }
 }
 
 TEST_F(Texts, InAnAreaEachLineIsAlignedAndTooManyWordsShrink) {
