@@ -1,5 +1,6 @@
 #include "host/Desktop.h"
 
+#include "engine/io/Files.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Input.h"
 #include "src/Main.h"
@@ -16,31 +17,46 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-struct DesktopSide : NativeSide {
-    bool openUrl(const std::string& url) override { return openInBrowser(url); }
-};
-
 #ifdef _WIN32
 constexpr Platform thisPlatform = Platform::Windows;
 #else
 constexpr Platform thisPlatform = Platform::Linux;
 #endif
 
-Setup onDesktop(Setup setup) {
+Setup onDesktop(Setup setup, std::shared_ptr<NativeSide> side) {
     setup.platform = thisPlatform;
-    setup.nativeSide = std::make_shared<DesktopSide>();
+    setup.nativeSide = std::move(side);
     return setup;
 }
 
 } // namespace
 
+struct Desktop::Side : NativeSide {
+    bool openUrl(const std::string& url) override { return openInBrowser(url); }
+
+    void failedToStart(const std::string& error, const std::string& logFile) override {
+        if (failure)
+            return;
+        failure = "the game could not start: " + error;
+        if (!logFile.empty())
+            *failure += "\nThe log is " + textOf(pathOf(logFile).make_preferred()) + ".";
+        *failure += "\nThe next start sets the downloaded content aside and plays the installed game.";
+    }
+
+    /// The first start failure's report.
+    std::optional<std::string> failure;
+};
+
 Desktop::Desktop(Setup setup, std::optional<std::string> firstScene)
-    : _window("Brenvale", setup.frameSize), _engine(onDesktop(std::move(setup))), _firstScene(std::move(firstScene)) {}
+    : _window("Brenvale", setup.frameSize), _side(std::make_shared<Side>()),
+      _engine(onDesktop(std::move(setup), _side)), _firstScene(std::move(firstScene)) {}
 
 void Desktop::run() {
     brenvale::launch();
     auto lastFrame = Clock::now();
     while (!director().hasEnded()) {
+        if (_side->failure)
+            fail("{}", *_side->failure);
         if (const auto event = _minimised ? _window.waitEvent(250ms) : _window.pollEvent()) {
             std::visit([this](const auto& kind) { handle(kind); }, *event);
         } else if (!_minimised) {

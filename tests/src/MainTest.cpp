@@ -183,6 +183,44 @@ TEST_F(StartUp, AStartRemovesWhatAKilledRunLeftBeforeItReadsAnything) {
     EXPECT_EQ(readFile(dataDir / "res/tip.txt"), "kept");
 }
 
+TEST_F(StartUp, AnErrorAfterTheFirstSceneThatNamesADownloadedFileSetsTheContentAsideAtTheNextStart) {
+    const std::string picture = "res/Map/MapResources/background.jpg";
+    std::string root;
+    const auto startWith = [&](const std::function<void()>& fault) {
+        writeFile(root + "res/tip.txt", "downloaded");
+        startGame();
+        fault();
+        EXPECT_EQ(sceneManager->getRunningSceneName(), "SceneBattle");
+        launchGame();
+        EXPECT_TRUE(waitForScene("SceneBattle"));
+        return fs::exists(dataDir / root / "res/tip.txt");
+    };
+
+    // The start button builds the board, which shows the picture.
+    EXPECT_FALSE(startWith([&] {
+        writeFile(picture, "damaged");
+        play(1s);
+        tap("Button_2");
+        frame(1ms);
+        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("background.jpg")));
+    }));
+    EXPECT_TRUE(printed(fmt::format("the last run failed after its first scene had opened, on the downloaded file {}, "
+                                    "so the downloaded content is removed",
+                                    picture)));
+    EXPECT_EQ(Update::getLocalVersion(), "1.0");
+
+    // By its full path, in a root whose name holds a space.
+    root = "a folder/";
+    setup.writableRoot = dataDir / root;
+    EXPECT_FALSE(
+        startWith([&] { raise(fmt::format("cannot read {}: cut off", writeFile(root + picture, "damaged"))); }));
+
+    // Errors that name the packaged files, or none, leave the downloads alone.
+    for (const auto* message :
+         {"image Map/MapResources/background.jpg: cut off", "../a folder/res/tip.txt: damaged", "nothing at all"})
+        EXPECT_TRUE(startWith([&] { raise(message); })) << message;
+}
+
 TEST_F(StartUp, WindowsLogsInSlicesAndToAFileIfThereIsAFolder) {
     setVariable("TZ", "UTC");
     tzset();
