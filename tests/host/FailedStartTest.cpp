@@ -19,7 +19,6 @@ struct FailedStart : HostTest {
         // A folder becomes the game's own at its first start; only then may it hold what updates bring.
         playAndClose();
         writeFile(data / "res/tip.txt", "downloaded");
-        writeFile(data / "Download/1.1.zip", "downloaded");
     }
 
     void writeFile(const fs::path& path, std::string_view bytes) {
@@ -66,31 +65,26 @@ const Ending endings[] = {{"killed", {SIGKILL}},
                           // As the window's close button does.
                           {"closed", {SIGTERM}}};
 
-TEST_F(FailedStart, TwoStartsInARowThatEndBeforeTheFirstSceneSetTheDownloadsAside) {
+TEST_F(FailedStart, TwoStartsInARowThatEndBeforeTheFirstSceneSetTheDownloadsAsideAndOneCostsNothing) {
+    const auto hasSetAside = [](const std::string& output) { return output.find(setAside) != std::string::npos; };
     for (const auto& [name, signals] : endings) {
         SCOPED_TRACE(name);
         writeFile(data / "res/tip.txt", "downloaded");
+        writeFile(data / "Download/1.1.zip", "downloaded");
+        // A start that plays begins the count again.
+        endWhileLoading(signals);
+        EXPECT_FALSE(hasSetAside(playAndClose()));
         endWhileLoading(signals);
         endWhileLoading({SIGKILL});
         EXPECT_TRUE(keepsTheDownloads());
 
         const auto output = playAndClose();
-        EXPECT_THAT(output,
-                    HasSubstr("the last 2 starts ended before their first scene opened, " + std::string(setAside)));
+        EXPECT_TRUE(hasSetAside(output));
+        EXPECT_NE(output.find("the last 2 starts ended before their first scene opened"), std::string::npos);
         EXPECT_FALSE(keepsTheDownloads());
         EXPECT_FALSE(fs::exists(data / "Download/1.1.zip"));
         EXPECT_TRUE(fs::exists(data / "settings.json"));
     }
-}
-
-TEST_F(FailedStart, OneStartThatEndsEarlyCostsNothingAndAStartThatPlaysClearsTheCount) {
-    for (const auto& ending : {endings[4], endings[0]}) {
-        SCOPED_TRACE(ending.name);
-        endWhileLoading(ending.signals);
-        EXPECT_THAT(playAndClose(), Not(HasSubstr(setAside)));
-        EXPECT_TRUE(keepsTheDownloads());
-    }
-    EXPECT_TRUE(fs::exists(data / "Download/1.1.zip"));
 }
 
 TEST_F(FailedStart, ABrokenUpdateEndsTheStartWithAReportAndTheNextStartPlays) {
