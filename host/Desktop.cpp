@@ -38,8 +38,11 @@ struct Desktop::Side : NativeSide {
         if (failure)
             return;
         failure = "the game could not start: " + error;
-        if (!logFile.empty())
-            *failure += "\nThe log is " + textOf(pathOf(logFile).make_preferred()) + ".";
+        if (!logFile.empty()) {
+            // In the system's own form, which on Windows has backslashes.
+            const auto shown = pathOf(logFile).make_preferred().u8string();
+            *failure += "\nThe log is " + std::string(shown.begin(), shown.end()) + ".";
+        }
         *failure += "\nThe next start sets the downloaded content aside and plays the installed game.";
     }
 

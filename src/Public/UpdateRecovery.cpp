@@ -29,6 +29,7 @@ constexpr int startsBorne = 1;
 /// A mark is outside input; this is more than one of ours ever holds.
 constexpr std::uintmax_t largestMark = 4096;
 constexpr std::size_t longestFileName = 1024;
+constexpr int mostCounted = 1000;
 
 fs::path markFile(std::string_view name) {
     return pathOf(files().writablePath() + std::string(name));
@@ -74,7 +75,7 @@ int startsThatEndedEarly() {
     int count = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
     // A mark whose count cannot be read still stands for one start.
-    return error == std::errc() && count > 0 && end != text.data() ? count : 1;
+    return error == std::errc() && count > 0 && end != text.data() ? std::min(count, mostCounted) : 1;
 }
 
 /// Below the writable root, whether the file is of its "src/" or "res/", the folders that the updates fill.
