@@ -53,12 +53,10 @@ bool hasMark(const fs::path& mark) {
     return fs::symlink_status(mark, error).type() != fs::file_type::not_found;
 }
 
-void removeMark(const fs::path& mark) {
+void removeMark(std::string_view name) {
     // A link goes as itself, and a folder of that name too, with all in it.
-    std::error_code error;
-    fs::remove_all(mark, error);
-    if (error)
-        log("cannot remove %s: %s", textOf(mark), error.message());
+    if (!files().removeFolder(std::string(name)))
+        log("cannot remove %s", textOf(markFile(name)));
 }
 
 void writeMark(const fs::path& mark, std::string_view text) {
@@ -168,8 +166,8 @@ void Update::recoverEarlierRun() {
         store().flush();
         log("the last %s, so the downloaded content is removed and this one starts on the packaged files", *reason);
     }
-    removeMark(markFile(failedStartMark));
-    removeMark(markFile(startingMark));
+    removeMark(failedStartMark);
+    removeMark(startingMark);
 }
 
 void Update::markStart() {
@@ -177,8 +175,8 @@ void Update::markStart() {
 }
 
 void Update::markFirstSceneOpened() {
-    if (const auto mark = markFile(startingMark); hasMark(mark))
-        removeMark(mark);
+    if (hasMark(markFile(startingMark)))
+        removeMark(startingMark);
 }
 
 void Update::markFailedStart(const Error& error) {

@@ -221,6 +221,39 @@ TEST_F(StartUp, AnErrorAfterTheFirstSceneThatNamesADownloadedFileSetsTheContentA
         EXPECT_TRUE(startWith([&] { raise(message); })) << message;
 }
 
+TEST_F(StartUp, TheStartMarksAreOutsideInput) {
+    setup.writableRoot = dataDir / "root";
+    const auto outside = writeFile("outside", "after the first scene\nres/tip.txt\n");
+    const struct {
+        std::string_view mark;
+        std::function<void(const fs::path&)> place;
+        std::string_view logged;
+    } marks[] = {
+        // Not read through a link, and only the link goes.
+        {".failed-start", [&](const fs::path& mark) { placeLink(pathOf(outside), mark); },
+         "the last start failed before its first scene opened, so"},
+        {".failed-start", [](const fs::path& mark) { fs::create_directories(mark / "inside"); },
+         "the last start failed before its first scene opened, so"},
+        {".starting", [](const fs::path& mark) { ASSERT_FALSE(replaceFile(mark, "7\n")); },
+         "the last 7 starts ended before their first scene opened"},
+        // Too long to be read, or to be a count, still stands for one start.
+        {".starting", [](const fs::path& mark) { ASSERT_FALSE(replaceFile(mark, std::string(5000, '9'))); }, ""},
+        {".starting", [](const fs::path& mark) { ASSERT_FALSE(replaceFile(mark, "99999999999\n")); }, ""},
+    };
+    for (const auto& [name, place, logged] : marks) {
+        SCOPED_TRACE(logged);
+        writeFile("root/res/tip.txt", "downloaded");
+        console.clear();
+        place(dataDir / "root" / name);
+        launchGame();
+        EXPECT_EQ(fs::exists(dataDir / "root/res/tip.txt"), logged.empty());
+        EXPECT_TRUE(logged.empty() || printed(logged));
+        EXPECT_TRUE(waitForScene("SceneBattle"));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(dataDir / "root" / name)));
+    }
+    EXPECT_EQ(readFile(pathOf(outside)), "after the first scene\nres/tip.txt\n");
+}
+
 TEST_F(StartUp, WindowsLogsInSlicesAndToAFileIfThereIsAFolder) {
     setVariable("TZ", "UTC");
     tzset();
