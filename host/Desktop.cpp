@@ -19,10 +19,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-struct DesktopSide : NativeSide {
-    bool openUrl(const std::string& url) override { return openInBrowser(url); }
-};
-
 #ifdef _WIN32
 constexpr Platform thisPlatform = Platform::Windows;
 #else
@@ -32,22 +28,44 @@ constexpr Platform thisPlatform = Platform::Linux;
 constexpr std::string_view iconFile = "res/image/icon.png";
 constexpr int iconSide = 64;
 
-Setup onDesktop(Setup setup) {
+Setup onDesktop(Setup setup, std::shared_ptr<NativeSide> side) {
     setup.platform = thisPlatform;
-    setup.nativeSide = std::make_shared<DesktopSide>();
+    setup.nativeSide = std::move(side);
     return setup;
 }
 
 } // namespace
 
+struct Desktop::Side : NativeSide {
+    bool openUrl(const std::string& url) override { return openInBrowser(url); }
+
+    void failedToStart(const std::string& error, const std::string& logFile) override {
+        if (failure)
+            return;
+        failure = "the game could not start: " + error;
+        if (!logFile.empty()) {
+            // In the system's own form, which on Windows has backslashes.
+            const auto shown = pathOf(logFile).make_preferred().u8string();
+            *failure += "\nThe log is " + std::string(shown.begin(), shown.end()) + ".";
+        }
+        *failure += "\nThe next start sets the downloaded content aside and plays the installed game.";
+    }
+
+    /// The first start failure's report.
+    std::optional<std::string> failure;
+};
+
 Desktop::Desktop(Setup setup, std::optional<std::string> firstScene)
-    : _window("Brenvale", setup.frameSize), _engine(onDesktop(std::move(setup))), _firstScene(std::move(firstScene)) {}
+    : _window("Brenvale", setup.frameSize), _side(std::make_shared<Side>()),
+      _engine(onDesktop(std::move(setup), _side)), _firstScene(std::move(firstScene)) {}
 
 void Desktop::run() {
     brenvale::launch();
     auto lastFrame = Clock::now();
     bool iconShown = false;
     while (!director().hasEnded()) {
+        if (_side->failure)
+            fail("{}", *_side->failure);
         if (const auto event = _minimised ? _window.waitEvent(250ms) : _window.pollEvent()) {
             std::visit([this](const auto& kind) { handle(kind); }, *event);
         } else if (!_minimised) {

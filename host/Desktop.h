@@ -11,7 +11,8 @@ public:
     /// `firstScene` opens as soon as start-up's battle has.
     Desktop(engine::Setup setup, std::optional<std::string> firstScene);
 
-    /// Until the window is closed or the game ends.
+    /// Until the window is closed or the game ends. A start that fails before its first scene ends it at once, as an
+    /// Error that tells the player what failed, where the log is and what the next start does.
     void run();
 
 private:
@@ -23,7 +24,10 @@ private:
     void handle(engine::WindowChange change);
     [[nodiscard]] engine::Rect viewport() const;
 
+    struct Side;
+
     engine::Window _window;
+    std::shared_ptr<Side> _side;
     engine::Engine _engine;
     std::optional<std::string> _firstScene;
     bool _minimised = false;

@@ -68,6 +68,7 @@ void restoreSnapshots() {
 
 void main(bool /*isUpdate*/) {
     files().setSearchPaths(*SAVE_SEARCH_PATHS);
+    Update::markStart();
     require<Config>();
     require<StaticConfig>();
     require<Framework>();
@@ -95,14 +96,22 @@ void applicationWillEnterForeground() {
 std::string __G__TRACKBACK__(const Error& error) {
     const auto text = fmt::format("{}\nstack traceback:\n{}", error.what(), error.stackTrace());
     log("%s", text);
-    if (const auto scenes = sceneManager.find(); !scenes || !scenes->hasOpenedAScene())
+    const auto scenes = sceneManager.find();
+    const bool failedToStart = !scenes || !scenes->hasOpenedAScene();
+    if (failedToStart)
         Update::markFailedStart(error);
+    else if (const auto file = Update::markBrokenContent(error))
+        log("the downloaded file %s is broken, so the next start sets the downloaded content aside", *file);
     try {
         (*deb)();
         if (platform() != Platform::Windows)
             showOverlay(text, {26, 226, 222})->setZ(99999999);
     } catch (const std::exception& failure) {
         print("the error could not be shown:", failure.what());
+    }
+    if (failedToStart) {
+        const std::string_view message = error.what();
+        nativeSide().failedToStart(std::string(message.substr(0, message.find('\n'))), require<Log>()->filePath());
     }
     return text;
 }

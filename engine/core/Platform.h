@@ -31,6 +31,9 @@ public:
     }
     /// Opens a web address in the system's browser.
     virtual bool openUrl(const std::string& /*url*/) { return false; }
+    /// Hears that the game has failed to start: the error's first line, and the log file that tells more, if there is
+    /// one. A desktop then ends the game and says so.
+    virtual void failedToStart(const std::string& /*error*/, const std::string& /*logFile*/) {}
 };
 
 [[nodiscard]] Platform platform();

@@ -5,6 +5,7 @@
 #include "src/Manager/SoundManager.h"
 #include "src/Public/LockingScreen.h"
 #include "src/Public/Log.h"
+#include "src/Public/Update.h"
 #include "src/Scene/SceneLoad.h"
 
 #include <utility>
@@ -72,7 +73,8 @@ void SceneManager::_open(const Arguments& arguments) {
             soundManager->playMusic(*music);
         openFrontHandle(name, oldName);
         scene.openCallback(arguments);
-        sceneManager->opened = true;
+        if (!std::exchange(sceneManager->opened, true))
+            Update::markFirstSceneOpened();
         openLaterHandle(name, oldName);
     });
 }

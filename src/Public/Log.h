@@ -13,6 +13,8 @@ public:
     Log();
 
     void write(std::string_view message) const;
+    /// Empty where there is none.
+    [[nodiscard]] const std::string& filePath() const { return _filePath; }
 
 private:
     /// Empty on the platforms that keep no file.

@@ -83,11 +83,21 @@ public:
                                        std::function<void()> func = {});
 
     /// For the start of a process, before anything is read: takes back a package whose unpacking was cut short, and
-    /// removes what unfinished writes left. After a start that failed before its first scene opened, the downloaded
-    /// content goes too, since it may be what failed, and this start runs on the packaged files.
+    /// removes what unfinished writes left. The downloaded content goes too, since it may be what failed, and this
+    /// start runs on the packaged files, after a run that failed with an error before its first scene opened, after one
+    /// whose error named a downloaded file, and after two starts in a row that ended before their first scene in any
+    /// other way (killed, crashed, hung or closed).
     static void recoverEarlierRun();
-    /// Remembers, for the next start, that this one failed before its first scene opened.
+    /// Before a start reads content: counts it among those that have not reached their first scene.
+    static void markStart();
+    /// The start has reached its first scene, and the count begins again.
+    static void markFirstSceneOpened();
+    /// Remembers, for the next start, that this one failed before its first scene opened, and which downloaded file
+    /// the error names, if it names one.
     static void markFailedStart(const Error& error);
+    /// Remembers for the next start, when the error names a file of the downloaded content, that the content is
+    /// broken. Answers that file, relative to the writable root.
+    static std::optional<std::string> markBrokenContent(const Error& error);
 
     /// The install check of every start: a new install drops the content that was downloaded for the old one. The
     /// content version is kept under that key of the settings.

@@ -1,3 +1,4 @@
+#include "engine/core/Format.h"
 #include "engine/io/Files.h"
 #include "engine/io/PendingFile.h"
 #include "engine/io/Store.h"
@@ -6,21 +7,142 @@
 #include "src/Public/Log.h"
 #include "src/Public/Update.h"
 
+#include <charconv>
+
 namespace brenvale {
 
 namespace {
 
-/// Left by a start that failed before its first scene opened, and removed by the next.
-constexpr std::string_view failedStartMark = ".failed-start";
+namespace fs = std::filesystem;
 
-std::filesystem::path failedStartFile() {
-    return pathOf(files().writablePath() + std::string(failedStartMark));
+/// Left by a run whose error says that the downloaded content is broken: one that came before the first scene had
+/// opened, or one that named a downloaded file. Its first line tells which, its second names the file, if any.
+constexpr std::string_view failedStartMark = ".failed-start";
+/// Present from the moment a start reads content until its first scene opens. It holds how many starts in a row have
+/// come this far and no further.
+constexpr std::string_view startingMark = ".starting";
+constexpr std::string_view beforeFirstScene = "before the first scene";
+constexpr std::string_view afterFirstScene = "after the first scene";
+/// Starts that end before their first scene without an error (killed, crashed, hung or closed) and are borne with.
+/// Closing the window once during loading costs nothing.
+constexpr int startsBorne = 1;
+/// A mark is outside input; this is more than one of ours ever holds.
+constexpr std::uintmax_t largestMark = 4096;
+constexpr std::size_t longestFileName = 1024;
+constexpr int mostCounted = 1000;
+
+fs::path markFile(std::string_view name) {
+    return pathOf(files().writablePath() + std::string(name));
+}
+
+/// The mark's text; empty when it is missing or is no plain file of ours.
+std::string readMark(const fs::path& mark) {
+    std::error_code error;
+    if (fs::symlink_status(mark, error).type() != fs::file_type::regular)
+        return "";
+    try {
+        return readFile(mark, largestMark);
+    } catch (const Error& failure) {
+        log("%s", failure.what());
+        return "";
+    }
+}
+
+bool hasMark(const fs::path& mark) {
+    std::error_code error;
+    return fs::symlink_status(mark, error).type() != fs::file_type::not_found;
+}
+
+void removeMark(std::string_view name) {
+    // A link goes as itself, and a folder of that name too, with all in it.
+    if (!files().removeFolder(std::string(name)))
+        log("cannot remove %s", textOf(markFile(name)));
+}
+
+void writeMark(const fs::path& mark, std::string_view text) {
+    if (const auto failure = replaceFile(mark, text))
+        log("cannot write %s: %s", textOf(mark), failure.message());
+}
+
+/// How many starts in a row have ended before their first scene without an error.
+int startsThatEndedEarly() {
+    const auto mark = markFile(startingMark);
+    if (!hasMark(mark))
+        return 0;
+    const auto text = readMark(mark);
+    int count = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+    // A mark whose count cannot be read still stands for one start.
+    return error == std::errc() && count > 0 && end != text.data() ? std::min(count, mostCounted) : 1;
+}
+
+/// Below the writable root, whether the file is of its "src/" or "res/", the folders that the updates fill.
+bool isDownloaded(const std::string& relative) {
+    return (relative.starts_with("src/") || relative.starts_with("res/")) && relative.find("..") == std::string::npos &&
+           relative.size() <= longestFileName &&
+           std::ranges::none_of(relative, [](unsigned char letter) { return letter < ' ' || letter == 0x7f; });
+}
+
+/// The file of the downloaded content that an error names, relative to the writable root. Readers name a file as the
+/// game asked for it, which the search paths then found, or by its full path.
+std::optional<std::string> downloadedFileIn(std::string_view message) {
+    const auto& root = files().writablePath();
+    const auto below = [&](const std::string& path) -> std::optional<std::string> {
+        if (!path.starts_with(root))
+            return std::nullopt;
+        auto relative = path.substr(root.size());
+        std::error_code error;
+        if (!isDownloaded(relative) || !fs::is_regular_file(pathOf(path), error))
+            return std::nullopt;
+        return relative;
+    };
+    constexpr std::string_view around = " \t\r\n\"'`()[]{}<>,;:";
+    // The root may hold a space, so the full path is looked for as it is.
+    for (const auto* folder : {"src/", "res/"})
+        for (auto start = message.find(root + folder); start != std::string_view::npos;
+             start = message.find(root + folder, start + 1)) {
+            const auto name = message.substr(start + root.size());
+            if (auto file = below(root + std::string(name.substr(0, name.find_first_of(around)))))
+                return file;
+        }
+    for (auto word : split(message, " ")) {
+        while (!word.empty() && around.find(word.front()) != std::string_view::npos)
+            word.remove_prefix(1);
+        while (!word.empty() && around.find(word.back()) != std::string_view::npos)
+            word.remove_suffix(1);
+        if (word.find_first_of("./") == std::string_view::npos || word.find("..") != std::string_view::npos)
+            continue;
+        if (const auto path = files().fullPath(word))
+            if (auto file = below(*path))
+                return file;
+    }
+    return std::nullopt;
+}
+
+std::string firstLineOf(std::string_view text) {
+    return std::string(text.substr(0, text.find('\n')));
 }
 
 bool holdsDownloadedContent() {
     std::error_code ignored;
     return std::filesystem::exists(pathOf(SAVE_SEARCH_PATHS->at(1)), ignored) ||
            std::filesystem::exists(pathOf(SAVE_SEARCH_PATHS->at(2)), ignored);
+}
+
+/// Why the content goes, as the log tells it; nothing while it may stay.
+std::optional<std::string> reasonToSetAside() {
+    if (const auto failed = markFile(failedStartMark); hasMark(failed)) {
+        const auto text = readMark(failed);
+        const auto lines = split(text, "\n");
+        const std::string file(lines.size() > 1 ? lines[1] : "");
+        const auto named = isDownloaded(file) ? fmt::format(", on the downloaded file {}", file) : "";
+        if (lines.front() == afterFirstScene && !named.empty())
+            return fmt::format("run failed after its first scene had opened{}", named);
+        return fmt::format("start failed before its first scene opened{}", named);
+    }
+    if (const auto early = startsThatEndedEarly(); early > startsBorne)
+        return fmt::format("{} starts ended before their first scene opened", early);
+    return std::nullopt;
 }
 
 } // namespace
@@ -32,26 +154,43 @@ void Update::recoverEarlierRun() {
         engine::PendingFile::removeAbandoned(pathOf(folder));
     }
 
-    std::error_code error;
-    if (!std::filesystem::exists(failedStartFile(), error))
+    const auto reason = reasonToSetAside();
+    if (!reason)
         return;
     if (holdsDownloadedContent()) {
-        // As the repair does, but the player's settings stay. The content version goes with the content, and the
-        // install check stores the build's.
+        // As the repair does, but the player's settings and the web images, a cache, stay. The content version goes
+        // with the content, and the install check stores the build's.
         for (const auto& folder : {SAVE_SEARCH_PATHS->at(1), SAVE_SEARCH_PATHS->at(2), std::string(packageFolder)})
             files().removeFolder(folder);
         store().setString(setting::versionId, "");
         store().flush();
-        log("the last start failed before its first scene opened, so the downloaded content is removed and this one "
-            "starts on the packaged files");
+        log("the last %s, so the downloaded content is removed and this one starts on the packaged files", *reason);
     }
-    if (!std::filesystem::remove(failedStartFile(), error) && error)
-        log("cannot remove %s: %s", textOf(failedStartFile()), error.message());
+    removeMark(failedStartMark);
+    removeMark(startingMark);
+}
+
+void Update::markStart() {
+    writeMark(markFile(startingMark), fmt::format("{}\n", startsThatEndedEarly() + 1));
+}
+
+void Update::markFirstSceneOpened() {
+    if (hasMark(markFile(startingMark)))
+        removeMark(startingMark);
 }
 
 void Update::markFailedStart(const Error& error) {
-    if (const auto failure = replaceFile(failedStartFile(), fmt::format("{}\n", error.what())))
-        log("cannot write %s: %s", textOf(failedStartFile()), failure.message());
+    writeMark(markFile(failedStartMark),
+              fmt::format("{}\n{}\n{}\n", beforeFirstScene, downloadedFileIn(error.what()).value_or(""),
+                          firstLineOf(error.what())));
+}
+
+std::optional<std::string> Update::markBrokenContent(const Error& error) {
+    auto file = downloadedFileIn(error.what());
+    if (file)
+        writeMark(markFile(failedStartMark),
+                  fmt::format("{}\n{}\n{}\n", afterFirstScene, *file, firstLineOf(error.what())));
+    return file;
 }
 
 } // namespace brenvale

@@ -186,6 +186,77 @@ TEST_F(StartUp, AStartRemovesWhatAKilledRunLeftBeforeItReadsAnything) {
     EXPECT_EQ(readFile(dataDir / "res/tip.txt"), "kept");
 }
 
+TEST_F(StartUp, AnErrorAfterTheFirstSceneThatNamesADownloadedFileSetsTheContentAsideAtTheNextStart) {
+    const std::string picture = "res/Map/MapResources/background.jpg";
+    std::string root;
+    const auto startWith = [&](const std::function<void()>& fault) {
+        writeFile(root + "res/tip.txt", "downloaded");
+        startGame();
+        fault();
+        EXPECT_EQ(sceneManager->getRunningSceneName(), "SceneBattle");
+        launchGame();
+        EXPECT_TRUE(waitForScene("SceneBattle"));
+        return fs::exists(dataDir / root / "res/tip.txt");
+    };
+
+    // The start button builds the board, which shows the picture.
+    EXPECT_FALSE(startWith([&] {
+        writeFile(picture, "damaged");
+        play(1s);
+        tap("Button_2");
+        frame(1ms);
+        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("background.jpg")));
+    }));
+    EXPECT_TRUE(printed(fmt::format("the last run failed after its first scene had opened, on the downloaded file {}, "
+                                    "so the downloaded content is removed",
+                                    picture)));
+    EXPECT_EQ(Update::getLocalVersion(), "1.0");
+
+    // By its full path, in a root whose name holds a space.
+    root = "a folder/";
+    setup.writableRoot = dataDir / root;
+    EXPECT_FALSE(
+        startWith([&] { raise(fmt::format("cannot read {}: cut off", writeFile(root + picture, "damaged"))); }));
+
+    // Errors that name the packaged files, or none, leave the downloads alone.
+    for (const auto* message :
+         {"image Map/MapResources/background.jpg: cut off", "../a folder/res/tip.txt: damaged", "nothing at all"})
+        EXPECT_TRUE(startWith([&] { raise(message); })) << message;
+}
+
+TEST_F(StartUp, TheStartMarksAreOutsideInput) {
+    setup.writableRoot = dataDir / "root";
+    const auto outside = writeFile("outside", "after the first scene\nres/tip.txt\n");
+    const struct {
+        std::string_view mark;
+        std::function<void(const fs::path&)> place;
+        std::string_view logged;
+    } marks[] = {
+        // Not read through a link, and only the link goes.
+        {".failed-start", [&](const fs::path& mark) { placeLink(pathOf(outside), mark); },
+         "the last start failed before its first scene opened, so"},
+        {".failed-start", [](const fs::path& mark) { fs::create_directories(mark / "inside"); },
+         "the last start failed before its first scene opened, so"},
+        {".starting", [](const fs::path& mark) { ASSERT_FALSE(replaceFile(mark, "7\n")); },
+         "the last 7 starts ended before their first scene opened"},
+        // Too long to be read, or to be a count, still stands for one start.
+        {".starting", [](const fs::path& mark) { ASSERT_FALSE(replaceFile(mark, std::string(5000, '9'))); }, ""},
+        {".starting", [](const fs::path& mark) { ASSERT_FALSE(replaceFile(mark, "99999999999\n")); }, ""},
+    };
+    for (const auto& [name, place, logged] : marks) {
+        SCOPED_TRACE(logged);
+        writeFile("root/res/tip.txt", "downloaded");
+        console.clear();
+        place(dataDir / "root" / name);
+        launchGame();
+        EXPECT_EQ(fs::exists(dataDir / "root/res/tip.txt"), logged.empty());
+        EXPECT_TRUE(logged.empty() || printed(logged));
+        EXPECT_TRUE(waitForScene("SceneBattle"));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(dataDir / "root" / name)));
+    }
+    EXPECT_EQ(readFile(pathOf(outside)), "after the first scene\nres/tip.txt\n");
+}
+
 TEST_F(StartUp, WindowsLogsInSlicesAndToAFileIfThereIsAFolder) {
     setVariable("TZ", "UTC");
     tzset();

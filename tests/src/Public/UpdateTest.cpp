@@ -97,7 +97,8 @@ TEST_F(UpdateService, ADamagedLocalVersionCountsAsTheBuildsOwn) {
 }
 
 TEST_F(UpdateService, HostileVersionFilesAndArchivesHarmNothing) {
-    launchGame();
+    // Opening the first scene clears the start's own mark, which the listings would otherwise hold.
+    startGame();
     const auto offering = [](std::string member) { return R"({"version": "1.1", "1.1": )" + member + "}"; };
     for (const std::string& text :
          {std::string("not json"), std::string(100'000, '['), std::string("{}"), std::string(R"({"version": 1.1})"),
@@ -132,7 +133,8 @@ TEST_F(UpdateService, HostileVersionFilesAndArchivesHarmNothing) {
 }
 
 TEST_F(UpdateService, APackageIsFetchedOnlyAsFarAsItsStatedSizeAllows) {
-    launchGame();
+    // Opening the first scene clears the start's own mark, which the listings would otherwise hold.
+    startGame();
     std::string noise(300'000, '\0');
     std::ranges::generate(noise, std::mt19937());
     const auto archive = zipArchive({{"res/noise", noise}});

@@ -166,7 +166,9 @@ TEST_F(Board, ABrokenOneStopsWithItsMessage) {
     auto level = cfgLevel->at(1).front();
     for (const auto& [row, pattern, with, message] : boards) {
         useBoard(row, pattern, with);
-        launchGame();
+        // To its first scene, which the board does not need: starts that stop short of it one after another would
+        // have the downloaded board set aside.
+        startGame();
         EXPECT_ERROR(make<Map>(scoreboard, level), message);
     }
     level.mapName = "nowhere";

@@ -1,0 +1,105 @@
+#include "engine/io/Files.h"
+#include "tests/host/HostTest.h"
+
+#include <csignal>
+
+namespace host {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::Not;
+
+/// Starts of the real game on a data folder that holds downloaded content.
+struct FailedStart : HostTest {
+    static constexpr std::string_view loading = "添加加载界面的资源";
+    static constexpr std::string_view setAside = "so the downloaded content is removed";
+
+    void SetUp() override {
+        // A folder becomes the game's own at its first start; only then may it hold what updates bring.
+        playAndClose();
+        writeFile(data / "res/tip.txt", "downloaded");
+    }
+
+    void writeFile(const fs::path& path, std::string_view bytes) {
+        fs::create_directories(path.parent_path());
+        ASSERT_FALSE(replaceFile(path, bytes));
+    }
+
+    [[nodiscard]] Process startGame() const { return start({"--data-dir", data}); }
+
+    /// A start that reaches the battle, and what it printed.
+    std::string playAndClose() {
+        auto game = startGame();
+        EXPECT_TRUE(prints(game, battleIsOpen));
+        game.send(SIGTERM);
+        EXPECT_EQ(finish(game), 0) << game.complaints();
+        return game.output();
+    }
+
+    /// A start that the signals end while its first scene is still loading.
+    void endWhileLoading(const std::vector<int>& signals) {
+        auto game = startGame();
+        ASSERT_TRUE(prints(game, loading));
+        for (const int signal : signals)
+            game.send(signal);
+        finish(game);
+        ASSERT_THAT(game.output(), Not(HasSubstr(battleIsOpen))) << "the scene opened before the start was ended";
+    }
+
+    [[nodiscard]] bool keepsTheDownloads() const { return fs::exists(data / "res/tip.txt"); }
+
+    const fs::path data = dataDir / "data";
+};
+
+struct Ending {
+    std::string_view name;
+    std::vector<int> signals;
+};
+
+const Ending endings[] = {{"killed", {SIGKILL}},
+                          {"crashed", {SIGSEGV}},
+                          {"aborted", {SIGABRT}},
+                          // Killed after a deadline, as a watchdog or a player ends a start that hangs.
+                          {"hung", {SIGSTOP, SIGKILL}},
+                          // As the window's close button does.
+                          {"closed", {SIGTERM}}};
+
+TEST_F(FailedStart, TwoStartsInARowThatEndBeforeTheFirstSceneSetTheDownloadsAsideAndOneCostsNothing) {
+    const auto hasSetAside = [](const std::string& output) { return output.find(setAside) != std::string::npos; };
+    for (const auto& [name, signals] : endings) {
+        SCOPED_TRACE(name);
+        writeFile(data / "res/tip.txt", "downloaded");
+        writeFile(data / "Download/1.1.zip", "downloaded");
+        // A start that plays begins the count again.
+        endWhileLoading(signals);
+        EXPECT_FALSE(hasSetAside(playAndClose()));
+        endWhileLoading(signals);
+        endWhileLoading({SIGKILL});
+        EXPECT_TRUE(keepsTheDownloads());
+
+        const auto output = playAndClose();
+        EXPECT_TRUE(hasSetAside(output));
+        EXPECT_NE(output.find("the last 2 starts ended before their first scene opened"), std::string::npos);
+        EXPECT_FALSE(keepsTheDownloads());
+        EXPECT_FALSE(fs::exists(data / "Download/1.1.zip"));
+        EXPECT_TRUE(fs::exists(data / "settings.json"));
+    }
+}
+
+TEST_F(FailedStart, ABrokenUpdateEndsTheStartWithAReportAndTheNextStartPlays) {
+    writeFile(data / "src/Config.lua", "return {");
+    auto game = startGame();
+    EXPECT_EQ(finish(game), 1);
+    EXPECT_THAT(game.complaints(), testing::MatchesRegex("brenvale: the game could not start: [^\n]*Config.lua[^\n]*\n"
+                                                         "The next start sets the downloaded content aside[^\n]*\n"));
+    EXPECT_THAT(game.output(), Not(HasSubstr(battleIsOpen)));
+
+    EXPECT_THAT(playAndClose(), HasSubstr("the last start failed before its first scene opened, on the downloaded file "
+                                          "src/Config.lua, " +
+                                          std::string(setAside)));
+    EXPECT_FALSE(keepsTheDownloads());
+}
+
+} // namespace
+} // namespace host
