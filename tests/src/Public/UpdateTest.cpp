@@ -230,21 +230,22 @@ TEST_F(InstalledContent, ANewBuildRemovesWhatWasDownloadedForTheOldOneAndTheLeft
     for (const auto platform : {Platform::Android, Platform::iPad, Platform::Windows, Platform::Linux}) {
         SCOPED_TRACE(static_cast<int>(platform));
         setup.platform = platform;
-        launchGame();
+        startGame();
         Update::setLocalVersion("1.3");
         store().setString(setting::versionFlag, "an earlier build");
         store().flush();
         const auto own = plant();
 
-        launchGame();
+        startGame();
         EXPECT_THAT(dataFiles(), testing::UnorderedElementsAreArray(own));
         EXPECT_EQ(Update::getLocalVersion(), "1.0");
         EXPECT_EQ(store().getString(setting::versionFlag), options.versionFlag);
 
-        // The same build again keeps all there is, and the leftover's addresses are gone with it.
-        writeFile("res/image/logo.png", "downloaded");
-        launchGame();
-        EXPECT_TRUE(std::filesystem::exists(dataDir / "res/image/logo.png"));
+        // The same build again keeps all there is, and the leftover's addresses are gone with it. Each start reaches
+        // its first scene, since starts that never do would have the content set aside.
+        writeFile("res/downloaded.txt", "downloaded");
+        startGame();
+        EXPECT_TRUE(std::filesystem::exists(dataDir / "res/downloaded.txt"));
         EXPECT_THAT(*GAME_VERSION_FILE_PORT, Not(HasSubstr("localhost:1/")));
         std::filesystem::remove_all(dataDir / "res");
     }
