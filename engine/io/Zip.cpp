@@ -113,9 +113,12 @@ struct Plan {
     /// Those to be made, each after the one that holds it.
     std::vector<fs::path> folders;
     std::vector<File> files;
+    /// What tells a later run that the placing was kept, if anything does.
+    std::string mark;
 
     [[nodiscard]] std::string text() const {
-        auto plan = nlohmann::json::object({{"folders", nlohmann::json::array()}, {"files", nlohmann::json::array()}});
+        auto plan = nlohmann::json::object(
+            {{"folders", nlohmann::json::array()}, {"files", nlohmann::json::array()}, {"mark", mark}});
         for (const auto& folder : folders)
             plan["folders"].push_back(textOf(folder));
         for (const auto& file : files)
@@ -131,6 +134,8 @@ struct Plan {
         for (const auto& entry : saved.at("files"))
             plan.files.push_back(
                 {entry.at(0).get<std::uint64_t>(), pathOf(entry.at(1).get<std::string>()), entry.at(2).get<bool>()});
+        if (const auto mark = saved.find("mark"); mark != saved.end())
+            plan.mark = mark->get<std::string>();
         return plan;
     }
 };
@@ -151,11 +156,14 @@ void takeBack(const fs::path& root, const fs::path& scratch, const Plan& plan) {
         fs::remove(root / folder, ignored);
 }
 
+} // namespace
+
 /// Changes to a folder that are taken back unless they are kept. New files, and the ones that they replace, wait in a
 /// scratch folder inside it, so that each change is a rename.
-class Changes {
+class Placing::Changes {
 public:
-    explicit Changes(fs::path root) : _root(std::move(root)), _madeRoot(fs::create_directory(_root)) {
+    Changes(fs::path root, std::string mark)
+        : _root(std::move(root)), _madeRoot(fs::create_directory(_root)), _mark(std::move(mark)) {
         auto scratch = createFreshFolder(_root / pathOf(fmt::format("{}XXXXXX", scratchPrefix)));
         if (!scratch)
             fail("{} cannot be written", textOf(_root));
@@ -180,6 +188,7 @@ public:
     /// Everything that could stand in the way is found before anything changes.
     void place(const std::vector<Entry>& entries) {
         auto plan = planFor(entries);
+        plan.mark = _mark;
         if (const auto error = replaceFile(_scratch / planName, plan.text()))
             fail("{} cannot be written: {}", textOf(_scratch), error.message());
         _plan = std::move(plan);
@@ -193,8 +202,10 @@ public:
         }
     }
 
-    /// Once the plan is gone, nothing takes the package back.
+    /// Once the plan is gone, nothing takes the package back. A marked placing is kept already, by the record of its
+    /// mark, and a plan that cannot be removed is left to the next start.
     void keep() {
+        _kept = !_mark.empty();
         fs::remove(_scratch / planName);
         _kept = true;
     }
@@ -229,35 +240,65 @@ private:
 
     fs::path _root;
     bool _madeRoot;
+    std::string _mark;
     fs::path _scratch;
     std::optional<Plan> _plan;
     bool _kept = false;
 };
 
-} // namespace
+Placing::Placing(std::unique_ptr<Changes> changes) : _changes(std::move(changes)) {}
+Placing::Placing(Placing&&) noexcept = default;
+Placing& Placing::operator=(Placing&&) noexcept = default;
+Placing::~Placing() = default;
+
+void Placing::keep() {
+    try {
+        _changes->keep();
+    } catch (const std::runtime_error& error) {
+        fail("Cannot keep an unpacking: {}", error.what());
+    }
+}
+
+bool Placing::keepWith(const std::function<bool()>& record) {
+    if (!record()) {
+        _changes.reset();
+        return false;
+    }
+    try {
+        _changes->keep();
+    } catch (const std::runtime_error& error) {
+        print(fmt::format("an unpacking is kept, but its plan is left to the next start: {}", error.what()));
+    }
+    return true;
+}
 
 void unzip(const fs::path& archive, const fs::path& destination, const std::function<bool()>& isCancelled,
-           std::span<const std::string> within) try {
+           std::span<const std::string> within) {
+    place(archive, destination, isCancelled, within, {}).keep();
+}
+
+Placing place(const fs::path& archive, const fs::path& destination, const std::function<bool()>& isCancelled,
+              std::span<const std::string> within, std::string mark) try {
     const Archive zip(archive);
     const auto entries = zip.entries();
     if (!within.empty())
         for (const auto& entry : entries)
             if (!liesWithin(entry, within))
                 fail("{} lies outside {}", textOf(entry.path), fmt::join(within, " and "));
-    Changes changes(destination);
+    auto changes = std::make_unique<Placing::Changes>(destination, std::move(mark));
     for (const auto& entry : entries) {
         if (entry.path.has_filename())
-            changes.stage(entry, zip.read(entry));
+            changes->stage(entry, zip.read(entry));
         if (isCancelled())
             fail("it was cancelled");
     }
-    changes.place(entries);
-    changes.keep();
+    changes->place(entries);
+    return Placing(std::move(changes));
 } catch (const std::runtime_error& error) {
     fail("Cannot unpack {}: {}", textOf(archive), error.what());
 }
 
-void undoCutShortUnpacking(const fs::path& folder) {
+void undoCutShortUnpacking(const fs::path& folder, const std::function<bool(std::string_view mark)>& isKept) {
     std::error_code error;
     std::vector<fs::path> scratches;
     for (const auto& entry : fs::directory_iterator(folder, error))
@@ -266,8 +307,13 @@ void undoCutShortUnpacking(const fs::path& folder) {
     for (const auto& scratch : scratches) {
         try {
             if (fs::exists(scratch / planName)) {
-                takeBack(folder, scratch, Plan::read(scratch / planName));
-                print(fmt::format("an unpacking into {} was cut short and has been taken back", textOf(folder)));
+                const auto plan = Plan::read(scratch / planName);
+                if (!plan.mark.empty() && isKept && isKept(plan.mark)) {
+                    print(fmt::format("an unpacking into {} was cut short after it was kept", textOf(folder)));
+                } else {
+                    takeBack(folder, scratch, plan);
+                    print(fmt::format("an unpacking into {} was cut short and has been taken back", textOf(folder)));
+                }
             }
         } catch (const std::exception& damage) {
             print(fmt::format("an unpacking into {} was cut short and cannot be taken back: {}", textOf(folder),
