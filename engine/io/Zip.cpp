@@ -189,9 +189,12 @@ struct Plan {
     /// Those to be made, each after the one that holds it.
     std::vector<fs::path> folders;
     std::vector<File> files;
+    /// What tells a later run that the placing was kept, if anything does.
+    std::string mark;
 
     [[nodiscard]] std::string text() const {
-        auto plan = nlohmann::json::object({{"folders", nlohmann::json::array()}, {"files", nlohmann::json::array()}});
+        auto plan = nlohmann::json::object(
+            {{"folders", nlohmann::json::array()}, {"files", nlohmann::json::array()}, {"mark", mark}});
         for (const auto& folder : folders)
             plan["folders"].push_back(textOf(folder));
         for (const auto& file : files)
@@ -210,6 +213,8 @@ struct Plan {
             plan.folders.push_back(planned(folder));
         for (const auto& entry : saved.at("files"))
             plan.files.push_back({entry.at(0).get<std::uint64_t>(), planned(entry.at(1)), entry.at(2).get<bool>()});
+        if (const auto mark = saved.find("mark"); mark != saved.end())
+            plan.mark = mark->get<std::string>();
         return plan;
     }
 
@@ -256,11 +261,14 @@ void takeBack(const fs::path& root, const fs::path& scratch, const Plan& plan) {
         std::ignore = removeEntry(root / folder);
 }
 
+} // namespace
+
 /// Changes to a folder that are taken back unless they are kept. New files, and the ones that they replace, wait in a
 /// scratch folder inside it, so that each change is a rename.
-class Changes {
+class Placing::Changes {
 public:
-    explicit Changes(fs::path root) : _root(std::move(root)), _madeRoot(fs::create_directory(_root)) {
+    Changes(fs::path root, std::string mark)
+        : _root(std::move(root)), _madeRoot(fs::create_directory(_root)), _mark(std::move(mark)) {
         auto scratch = createFreshFolder(_root / pathOf(fmt::format("{}XXXXXX", scratchPrefix)));
         if (!scratch)
             fail("{} cannot be written", textOf(_root));
@@ -288,6 +296,7 @@ public:
     /// Everything that could stand in the way is found before anything changes.
     void place(const std::vector<Entry>& entries) {
         auto plan = planFor(entries);
+        plan.mark = _mark;
         const auto text = plan.text();
         if (text.size() > largestPlan)
             fail("it has too many entries");
@@ -304,8 +313,10 @@ public:
         }
     }
 
-    /// Once the plan is gone, nothing takes the package back.
+    /// Once the plan is gone, nothing takes the package back. A marked placing is kept already, by the record of its
+    /// mark, and a plan that cannot be removed is left to the next start.
     void keep() {
+        _kept = !_mark.empty();
         fs::remove(_scratch / planName);
         _kept = true;
     }
@@ -340,35 +351,65 @@ private:
 
     fs::path _root;
     bool _madeRoot;
+    std::string _mark;
     fs::path _scratch;
     std::optional<Plan> _plan;
     bool _kept = false;
 };
 
-} // namespace
+Placing::Placing(std::unique_ptr<Changes> changes) : _changes(std::move(changes)) {}
+Placing::Placing(Placing&&) noexcept = default;
+Placing& Placing::operator=(Placing&&) noexcept = default;
+Placing::~Placing() = default;
+
+void Placing::keep() {
+    try {
+        _changes->keep();
+    } catch (const std::runtime_error& error) {
+        fail("Cannot keep an unpacking: {}", error.what());
+    }
+}
+
+bool Placing::keepWith(const std::function<bool()>& record) {
+    if (!record()) {
+        _changes.reset();
+        return false;
+    }
+    try {
+        _changes->keep();
+    } catch (const std::runtime_error& error) {
+        print(fmt::format("an unpacking is kept, but its plan is left to the next start: {}", error.what()));
+    }
+    return true;
+}
 
 void unzip(const fs::path& archive, const fs::path& destination, const std::function<bool()>& isCancelled,
-           std::span<const std::string> within) try {
+           std::span<const std::string> within) {
+    place(archive, destination, isCancelled, within, {}).keep();
+}
+
+Placing place(const fs::path& archive, const fs::path& destination, const std::function<bool()>& isCancelled,
+              std::span<const std::string> within, std::string mark) try {
     const Archive zip(archive);
     const auto entries = zip.entries();
     if (!within.empty())
         for (const auto& entry : entries)
             if (!liesWithin(entry, within))
                 fail("{} lies outside {}", textOf(entry.path), fmt::join(within, " and "));
-    Changes changes(destination);
+    auto changes = std::make_unique<Placing::Changes>(destination, std::move(mark));
     for (const auto& entry : entries) {
         if (entry.path.has_filename())
-            changes.stage(entry, zip.read(entry));
+            changes->stage(entry, zip.read(entry));
         if (isCancelled())
             fail("it was cancelled");
     }
-    changes.place(entries);
-    changes.keep();
+    changes->place(entries);
+    return Placing(std::move(changes));
 } catch (const std::runtime_error& error) {
     fail("Cannot unpack {}: {}", textOf(archive), error.what());
 }
 
-void undoCutShortUnpacking(const fs::path& folder) {
+void undoCutShortUnpacking(const fs::path& folder, const std::function<bool(std::string_view mark)>& isKept) {
     std::error_code error;
     std::vector<fs::path> scratches;
     for (const auto& entry : fs::directory_iterator(folder, error))
@@ -376,10 +417,16 @@ void undoCutShortUnpacking(const fs::path& folder) {
             scratches.push_back(entry.path());
     for (const auto& scratch : scratches) {
         // A link that took the name of a scratch folder only goes, as itself.
-        if (const auto plan = scratch / planName; !isLink(scratch) && fs::exists(fs::symlink_status(plan, error))) {
+        if (const auto planFile = scratch / planName;
+            !isLink(scratch) && fs::exists(fs::symlink_status(planFile, error))) {
             try {
-                takeBack(folder, scratch, Plan::read(plan));
-                print(fmt::format("an unpacking into {} was cut short and has been taken back", textOf(folder)));
+                const auto plan = Plan::read(planFile);
+                if (!plan.mark.empty() && isKept && isKept(plan.mark)) {
+                    print(fmt::format("an unpacking into {} was cut short after it was kept", textOf(folder)));
+                } else {
+                    takeBack(folder, scratch, plan);
+                    print(fmt::format("an unpacking into {} was cut short and has been taken back", textOf(folder)));
+                }
             } catch (const std::exception& refusal) {
                 print(fmt::format("an unpacking into {} was cut short and cannot be taken back: {}", textOf(folder),
                                   refusal.what()));

@@ -12,6 +12,8 @@ namespace {
 Code codeOf(const HttpResponse& response) {
     if (response.status == HttpResponse::ok)
         return Code::Success;
+    if (response.isOutOfBounds)
+        return Code::OutOfBounds;
     return response.status == 0 ? Code::TransferFailed : Code::BadStatus;
 }
 
@@ -64,17 +66,29 @@ void createDownloadImage(std::string url, Owner owner, int longestSide,
 }
 
 void uncompress(std::string zipPath, std::string destinationFolder, Owner owner, std::function<void(Code)> onDone,
-                std::vector<std::string> within) {
+                std::vector<std::string> within, Keeping keeping) {
+    const auto failed = [](const Error& error, std::function<void(Code)>& onDone) {
+        printLine(error.what());
+        onDone(Code::BadArchive);
+    };
     mainQueue().inBackground(owner, [=, onDone = std::move(onDone)]() mutable -> MainQueue::Completion {
         try {
             const auto isCancelled = [&] { return owner.expired(); };
-            unzip(pathOf(zipPath), pathOf(destinationFolder), isCancelled, within);
-            return std::bind_front(std::move(onDone), Code::Success);
-        } catch (const Error& error) {
-            return [error, onDone = std::move(onDone)] {
-                printLine(error.what());
+            if (!keeping.record) {
+                unzip(pathOf(zipPath), pathOf(destinationFolder), isCancelled, within);
+                return std::bind_front(std::move(onDone), Code::Success);
+            }
+            // Shared, since a completion is copied; one that is dropped takes the files back.
+            auto placing = std::make_shared<Placing>(
+                place(pathOf(zipPath), pathOf(destinationFolder), isCancelled, within, keeping.mark));
+            return [=, onDone = std::move(onDone)] {
+                if (placing->keepWith(keeping.record))
+                    return onDone(Code::Success);
+                printLine(fmt::format("Cannot keep {}: its mark cannot be recorded", zipPath));
                 onDone(Code::BadArchive);
             };
+        } catch (const Error& error) {
+            return [=, onDone = std::move(onDone)]() mutable { failed(error, onDone); };
         }
     });
 }

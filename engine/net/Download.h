@@ -19,6 +19,8 @@ enum class Code {
     BadStatus,
     BadImage,
     BadArchive,
+    /// The answer was longer than its limit allowed, or came too slowly.
+    OutOfBounds,
 };
 
 /// The bytes of a picture that is known to decode, and what they decode to.
@@ -40,9 +42,18 @@ void createDownloadFile(std::string url, std::string savePath, Owner owner, std:
 /// A picture with a side longer than `longestSide` pixels is a BadImage, and is not decoded.
 void createDownloadImage(std::string url, Owner owner, int longestSide, std::function<void(Code, const Image&)> onDone);
 
+/// Decides on the main thread, once an archive's files are in their places, whether they stay, and records that
+/// decision under its mark. A start after a kill keeps the placing when it finds the mark recorded, and takes it back
+/// otherwise (engine::undoCutShortUnpacking).
+struct Keeping {
+    std::string mark;
+    /// Answers false, and leaves the mark unrecorded, to have the files taken back.
+    std::function<bool()> record;
+};
+
 /// Unpacks the whole archive or leaves the folder as it was; the reason for a failure is printed. When `within` names
 /// folders of the destination, an entry outside them is a failure.
 void uncompress(std::string zipPath, std::string destinationFolder, Owner owner, std::function<void(Code)> onDone,
-                std::vector<std::string> within = {});
+                std::vector<std::string> within = {}, Keeping keeping = {});
 
 } // namespace engine::Download

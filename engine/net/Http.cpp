@@ -44,9 +44,9 @@ public:
     [[nodiscard]] std::int64_t expected() const { return _transfer->expected(); }
 
     /// Also puts a saved file in its place.
-    [[nodiscard]] HttpResponse finish(const std::optional<std::string>& failure) {
+    [[nodiscard]] HttpResponse finish(const std::optional<std::string>& failure, bool isOutOfBounds) {
         if (failure)
-            return {.error = _refusal.empty() ? *failure : _refusal};
+            return {.error = _refusal.empty() ? *failure : _refusal, .isOutOfBounds = isOutOfBounds || _isTooLong};
         if (isSaving())
             if (const auto error = _file->commit())
                 return {.error = error.message()};
@@ -60,6 +60,7 @@ private:
         const bool saving = isSaving();
         if ((saving ? static_cast<std::size_t>(_received) : _body.size()) + bytes.size() > _request.sizeLimit) {
             _refusal = "The answer is too long";
+            _isTooLong = true;
         } else if (saving) {
             if (const auto error = _file->write(bytes))
                 _refusal = error.message();
@@ -74,6 +75,7 @@ private:
     std::optional<PendingFile> _file;
     std::string _body;
     std::string _refusal;
+    bool _isTooLong = false;
     std::int64_t _received = 0;
     /// Last, since it goes first: it may still hand over bytes until it does.
     std::unique_ptr<HttpTransfer> _transfer;
@@ -85,6 +87,7 @@ struct Job {
     std::optional<Transfer> transfer;
     /// Set once it has ended, with the library's reason when it failed.
     std::optional<std::optional<std::string>> result;
+    bool isOutOfBounds = false;
 };
 
 } // namespace
@@ -128,10 +131,12 @@ private:
     }
 
     void perform() {
-        for (auto& [transfer, failure] : _transfers->perform())
+        for (auto& [transfer, failure, isOutOfBounds] : _transfers->perform())
             for (auto& job : _jobs)
-                if (job.transfer->handle() == transfer)
+                if (job.transfer->handle() == transfer) {
                     job.result = std::move(failure);
+                    job.isOutOfBounds = isOutOfBounds;
+                }
     }
 
     /// Tells the caller what is new, and answers whether the job is over.
@@ -141,7 +146,7 @@ private:
         reportProgress(job);
         if (!job.result && !abandoned)
             return false;
-        auto response = abandoned ? HttpResponse{} : job.transfer->finish(*job.result);
+        auto response = abandoned ? HttpResponse{} : job.transfer->finish(*job.result, job.isOutOfBounds);
         job.transfer.reset();
         _queue.post(owner, [caller = std::move(job.caller), response = std::move(response)]() mutable {
             caller->done(std::move(response));

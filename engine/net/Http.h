@@ -40,6 +40,8 @@ struct HttpResponse {
     int status = 0;
     std::string body;
     std::string error;
+    /// Whether it was given up at a bound of the request: its size limit, its timeout or a stall.
+    bool isOutOfBounds = false;
 };
 
 /// Runs http and https requests side by side, on a thread that starts with the first of them. Callbacks come on the

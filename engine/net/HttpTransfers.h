@@ -35,6 +35,8 @@ public:
         HttpTransfer* transfer;
         /// The library's reason, when no whole answer came.
         std::optional<std::string> failure;
+        /// Whether the failure came at the request's size limit, its timeout or a stall.
+        bool isOutOfBounds = false;
     };
 
     virtual ~HttpTransfers() = default;

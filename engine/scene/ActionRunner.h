@@ -16,6 +16,7 @@ public:
 
     /// What the actions that start from now on receive of the current frame.
     void setRestOfFrame(Duration rest) { _restOfFrame = rest; }
+    [[nodiscard]] Duration restOfFrame() const { return _restOfFrame; }
     /// A pause in the middle of a frame keeps the rest of that frame for the actions that have not had it.
     void setPaused(bool paused) { _paused = paused; }
     [[nodiscard]] bool isPaused() const { return _paused; }

@@ -34,8 +34,9 @@ void Director::replaceScene(std::shared_ptr<Scene> scene, Duration fade) {
 
     _scene->enter();
     _reports.push_back({_scene, NodeEvent::Enter});
+    // Started by an action, the fade has what that action left of the frame.
     if (fades)
-        startFade(fade);
+        _fade = Fade{fade, _runner.restOfFrame() - _actionsStep};
     else
         finishChange();
     deliverReports();
@@ -54,13 +55,14 @@ void Director::releaseDismissed() {
     std::exchange(_dismissed, {}).clear();
 }
 
-void Director::startFade(Duration time) {
-    _fadeProgress = 0;
-    _fade =
-        _runner.runAlone(sequence(tween(time, {}, [this](float progress) { _fadeProgress = progress; }), call([this] {
-                                      finishChange();
-                                      deliverReports();
-                                  })));
+void Director::stepFade(Duration elapsed) {
+    if (!_fade || (_fade->passed += elapsed) < _fade->length)
+        return;
+    // What the frame has left beyond the fade's end goes to the actions that the end starts.
+    _runner.setRestOfFrame(_fade->passed - _fade->length);
+    finishChange();
+    deliverReports();
+    _runner.setRestOfFrame({});
 }
 
 void Director::dismissOutgoing() {
@@ -90,16 +92,20 @@ void Director::deliverReports() {
 }
 
 void Director::step(Duration elapsed) {
+    _actionsStep = elapsed;
     _runner.step(elapsed);
+    _actionsStep = {};
+    stepFade(elapsed);
     releaseDismissed();
 }
 
 void Director::draw(Renderer& renderer) {
     renderer.begin(_visibleSize, _backdrop);
-    _drawList.draw(_fade && _fadeProgress < 0.5f ? _outgoing : _scene, renderer);
+    const float progress = _fade ? std::chrono::duration<float>(_fade->passed) / _fade->length : 1.0f;
+    _drawList.draw(progress < 0.5f ? _outgoing : _scene, renderer);
     if (_fade) {
         Color veil = _backdrop;
-        veil.a = static_cast<std::uint8_t>(255 * (1 - std::abs(2 * _fadeProgress - 1)));
+        veil.a = static_cast<std::uint8_t>(255 * (1 - std::abs(2 * progress - 1)));
         renderer.fill({{}, _visibleSize}, {}, veil);
     }
     if (_stats)

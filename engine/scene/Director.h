@@ -29,13 +29,14 @@ public:
     void replaceScene(std::shared_ptr<Scene> scene, Duration fade = Duration::zero());
     /// Null before the first scene.
     [[nodiscard]] std::shared_ptr<Scene> runningScene() const { return _scene; }
-    [[nodiscard]] bool isFading() const { return _fade != nullptr; }
+    [[nodiscard]] bool isFading() const { return _fade.has_value(); }
     /// Lets go of every scene without a node event, for the end of the application.
     void dropScenes();
     /// Lets go of the scenes that were replaced, once no callback of theirs is under way.
     void releaseDismissed();
 
-    /// Stops actions, animations and the scheduler. Input and background completions go on.
+    /// Stops actions, animations and the scheduler. Input, background completions and the fade of a scene change go on,
+    /// since the fade is the director's own: a pause never holds a change half-way.
     void pause() { _runner.setPaused(true); }
     void resume() { _runner.setPaused(false); }
     [[nodiscard]] bool isPaused() const { return _runner.isPaused(); }
@@ -55,7 +56,12 @@ private:
         NodeEvent event;
     };
 
-    void startFade(Duration time);
+    struct Fade {
+        Duration length;
+        Duration passed{};
+    };
+
+    void stepFade(Duration elapsed);
     void dismissOutgoing();
     void finishChange();
     void deliverReports();
@@ -74,8 +80,9 @@ private:
     std::vector<std::shared_ptr<Scene>> _dismissed;
     /// Node events wait here until a change is complete, since their handlers may start the next one.
     std::deque<Report> _reports;
-    Subscription _fade;
-    float _fadeProgress = 0;
+    std::optional<Fade> _fade;
+    /// The frame's time while the actions take it, for a fade that one of them starts.
+    Duration _actionsStep{};
 };
 
 [[nodiscard]] Director& director();

@@ -25,22 +25,26 @@ std::string encode(std::string_view bytes) {
 }
 
 std::optional<std::string> decode(std::string_view text) {
-    if (text.size() % 4 != 0)
+    // Padding stands only at the end, one or two of it, and only a whole group of four is read.
+    const auto body = text.substr(0, text.find_last_not_of(pad) + 1);
+    const auto pads = text.size() - body.size();
+    if (text.size() % 4 != 0 || pads > 2)
         return std::nullopt;
     std::string bytes;
-    for (std::size_t start = 0; start < text.size(); start += 4) {
-        std::uint32_t bits = 0;
-        int digits = 0;
-        for (const char letter : text.substr(start, 4)) {
-            const auto value = letter == pad ? 0 : alphabet.find(letter);
-            if (value == alphabet.npos)
-                return std::nullopt;
-            bits = bits << 6 | value;
-            digits += letter != pad;
-        }
-        for (int i = 0; i < digits - 1; ++i)
-            bytes += static_cast<char>(bits >> (16 - 8 * i));
+    std::uint32_t bits = 0;
+    for (std::size_t i = 0; i < body.size(); ++i) {
+        const auto value = alphabet.find(body[i]);
+        if (value == alphabet.npos)
+            return std::nullopt;
+        bits = bits << 6 | static_cast<std::uint32_t>(value);
+        if (i % 4 == 3)
+            for (int shift = 16; shift >= 0; shift -= 8)
+                bytes += static_cast<char>(bits >> shift);
     }
+    // The last group's two or three letters hold one or two bytes.
+    const auto rest = body.size() % 4;
+    for (std::size_t i = 1; i < rest; ++i)
+        bytes += static_cast<char>(bits << (6 * (4 - rest)) >> (16 - 8 * (i - 1)));
     return bytes;
 }
 

@@ -15,6 +15,17 @@ namespace {
 
 /// Of game time. A server that trickles must not hold the check for ever.
 constexpr Duration versionFileDeadline = 30s;
+/// A package has as long again, and time for its stated size at the slowest speed that is worth waiting for, in bytes
+/// a second. A connection that brings nothing for half a minute is given up sooner.
+constexpr Duration packageDeadlineBase = 30s;
+constexpr double slowestPackageSpeed = 4 << 10;
+/// Failures at those bounds, or at the size, after which a run fetches that package no more.
+constexpr int boundFailuresAllowed = 3;
+
+Duration packageDeadline(std::int64_t statedSize) {
+    return packageDeadlineBase +
+           std::chrono::duration_cast<Duration>(std::chrono::duration<double>(statedSize / slowestPackageSpeed));
+}
 
 /// A server may state a package's size a little short, but not by much, and no archive is larger than an archive may
 /// hold.
@@ -53,10 +64,12 @@ void Update::checkUpdate() {
     });
     Download::createDownloadString(*url, _check.emplace(), [this](Download::Code code, const std::string& text) {
         _checkDeadline.reset();
-        auto file = code == Download::Code::Success ? VersionFile::parse(text, localVersion()) : std::nullopt;
+        const auto from = localVersion();
+        auto file = code == Download::Code::Success ? VersionFile::parse(text, from) : std::nullopt;
         if (!file)
             return report(CODE_ERROR_GET_SERVER_VERSION);
         versionData = std::move(file);
+        _from = from;
         print("当前版本：", getServerVersion(), getLocalVersion());
         checkUpdateHandle();
     });
@@ -76,11 +89,19 @@ void Update::checkUpdateHandle() {
 void Update::update() {
     if (downloadCount >= downloadTotal)
         return report(CODE_UPDATE_NO_NEW_VERSION);
+    if (_boundFailures >= boundFailuresAllowed) {
+        print("错误回调", nextPackage(), "has failed at its bounds too often to be fetched again in this run");
+        return report(CODE_ERROR_DOWNLOAD);
+    }
     downloadZip();
 }
 
+std::string Update::nextPackage() const {
+    return Version{_from.big, _from.small + downloadCount + 1}.key();
+}
+
 void Update::downloadZip() {
-    const auto key = Version{getLocalBigVersion(), getLocalSmallVersion() + downloadCount + 1}.key();
+    const auto key = nextPackage();
     const auto& url = getZipUrl(key);
     const auto path = *STORAGE_PATH_ZIP + getFileName(url);
     const auto onProgress = [this](std::int64_t received, std::int64_t expected) {
@@ -89,29 +110,56 @@ void Update::downloadZip() {
                 {downloadCount, downloadTotal, received, expected, localBytesReceived + received, localBytesExpected});
     };
     const auto onError = [this](Download::Code code, const std::string& reason) {
-        print("错误回调", static_cast<int>(code), reason);
-        report(CODE_ERROR_DOWNLOAD);
+        failDownload(static_cast<int>(code), reason, code == Download::Code::OutOfBounds);
     };
-    const auto onDone = [this, path] { uncompress(path); };
-    Download::createDownloadFile(url, path, _lifetime, onDone, onProgress, onError, downloadLimit(getZipSize(key)));
+    const auto onDone = [this, path] {
+        _packageDeadline.reset();
+        _package.reset();
+        uncompress(path);
+    };
+    _packageDeadline = scheduler().every(packageDeadline(getZipSize(key)), [this, key] {
+        failDownload(static_cast<int>(Download::Code::OutOfBounds), fmt::format("{} came too slowly", key), true);
+    });
+    Download::createDownloadFile(url, path, _package.emplace(), onDone, onProgress, onError,
+                                 downloadLimit(getZipSize(key)));
+}
+
+void Update::failDownload(int code, const std::string& reason, bool atABound) {
+    _packageDeadline.reset();
+    _package.reset();
+    _boundFailures += atABound;
+    print("错误回调", code, reason);
+    report(CODE_ERROR_DOWNLOAD);
 }
 
 void Update::uncompress(const std::string& filePath) {
-    // Only into the two folders that the repair removes, so that a package can neither shadow a file for ever nor
-    // reach the settings.
+    // The last package brings the server's version as the version file writes it, and each before it the version
+    // that its key names.
+    const auto version = downloadCount + 1 < downloadTotal ? nextPackage() : getServerVersion();
     const auto onDone = [this](Download::Code code) {
         if (code != Download::Code::Success)
             return report(CODE_ERROR_UNCOMPRESS);
         print("解压完毕");
         ++downloadCount;
+        _boundFailures = 0;
         localBytesReceived = getDownloadUpdatePackageSize();
         if (downloadCount < downloadTotal)
             return downloadZip();
-        setLocalVersion(getServerVersion());
         if (successCallback)
             successCallback();
     };
-    Download::uncompress(filePath, files().writablePath(), _lifetime, onDone, {"src", "res"});
+    // The version is stored as the package's placing is kept, so that a kill leaves both old or both new.
+    const auto storeVersion = [version] {
+        const auto earlier = getLocalVersion();
+        store().setString(setting::versionId, version);
+        if (store().flush())
+            return true;
+        store().setString(setting::versionId, earlier);
+        return false;
+    };
+    // Only into the two folders that the repair removes, so that a package can neither shadow a file for ever nor
+    // reach the settings.
+    Download::uncompress(filePath, files().writablePath(), _lifetime, onDone, {"src", "res"}, {version, storeVersion});
 }
 
 const VersionFile& Update::checked() const {
@@ -122,7 +170,7 @@ const VersionFile& Update::checked() const {
 
 std::int64_t Update::sizeOfNext(int packages) const {
     std::int64_t bytes = 0;
-    for (Version step = localVersion(); packages > 0 && step < checked().version; --packages) {
+    for (Version step = _from; packages > 0 && step < checked().version; --packages) {
         ++step.small;
         bytes += getZipSize(step.key());
     }

@@ -57,7 +57,9 @@ public:
 
     /// Gives up a version file that has not come whole within half a minute.
     void checkUpdate();
-    /// Starts the run, or takes it up at the package where it failed.
+    /// Starts the run, or takes it up at the package where it failed. A package has half a minute and time for its
+    /// stated size at 4 KiB a second; one that has failed three times at that deadline or at its size is not fetched
+    /// again by this run. Each package's version is stored as its files are kept.
     void update();
 
     /// In bytes, as the version file states them: the packages that the local version lacks, and those of them that are
@@ -110,10 +112,13 @@ public:
 private:
     [[nodiscard]] static Version localVersion();
     [[nodiscard]] const VersionFile& checked() const;
-    /// The size of so many packages from the local version on, as far as there are any.
+    /// The size of so many packages from the run's first on, as far as there are any.
     [[nodiscard]] std::int64_t sizeOfNext(int packages) const;
     void checkUpdateHandle();
+    /// The key of the package that the run fetches next.
+    [[nodiscard]] std::string nextPackage() const;
     void downloadZip();
+    void failDownload(int code, const std::string& reason, bool atABound);
     void uncompress(const std::string& filePath);
     void report(Code code) const;
 
@@ -125,9 +130,15 @@ private:
     int downloadTotal = 0;
     std::int64_t localBytesReceived = 0;
     std::int64_t localBytesExpected = 0;
+    /// The local version that the check compared, from which the run counts its packages.
+    Version _from;
+    /// Of the package that the run is at.
+    int _boundFailures = 0;
     Lifetime _lifetime;
     std::optional<Lifetime> _check;
     Subscription _checkDeadline;
+    std::optional<Lifetime> _package;
+    Subscription _packageDeadline;
 };
 
 } // namespace brenvale

@@ -150,7 +150,9 @@ std::optional<std::string> reasonToSetAside() {
 void Update::recoverEarlierRun() {
     const auto& root = files().writablePath();
     for (const auto& folder : {root, root + std::string(packageFolder), root + std::string(imageFolder)}) {
-        engine::undoCutShortUnpacking(pathOf(folder));
+        // A package's placing is kept once its version is stored.
+        engine::undoCutShortUnpacking(pathOf(folder),
+                                      [](std::string_view version) { return getLocalVersion() == version; });
         engine::PendingFile::removeAbandoned(pathOf(folder));
     }
 

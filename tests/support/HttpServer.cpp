@@ -49,6 +49,17 @@ struct HttpServer::State {
                         sink.done();
                     return piece == 0 || sink.write(body.data() + offset, piece);
                 });
+        if (reply.delivery == Delivery::Trickled)
+            return response.set_content_provider(
+                reply.body.size(), "application/octet-stream",
+                [this, body = reply.body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                    {
+                        std::unique_lock lock(mutex);
+                        if (changed.wait_for(lock, std::chrono::milliseconds(10), [&] { return stopping; }))
+                            return false;
+                    }
+                    return sink.write(body.data() + offset, 1);
+                });
         response.set_content_provider(reply.body.size(), "application/octet-stream",
                                       [this, reply, path = request.path](auto, auto, httplib::DataSink& sink) {
                                           return sendInHalves(path, reply, sink);

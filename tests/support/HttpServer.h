@@ -26,6 +26,8 @@ public:
         Held,
         /// In pieces, with no length announced.
         Chunked,
+        /// A byte every 10 ms, with the whole length announced.
+        Trickled,
     };
 
     struct Reply {

@@ -102,7 +102,8 @@ public:
             curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
             const auto result = message->data.result;
             ended.push_back({static_cast<Transfer*>(transfer),
-                             result == CURLE_OK ? std::nullopt : std::optional(curl_easy_strerror(result))});
+                             result == CURLE_OK ? std::nullopt : std::optional(curl_easy_strerror(result)),
+                             result == CURLE_OPERATION_TIMEDOUT || result == CURLE_FILESIZE_EXCEEDED});
         }
         return ended;
     }

@@ -105,8 +105,7 @@ TEST_F(Downloads, AFailureIsReportedAndLeavesTheEarlierFile) {
 
 TEST_F(Downloads, AFileLongerThanItsLimitIsGivenUpAndNothingOfItIsKept) {
     const std::string body(200'000, 'x');
-    const std::pair<std::size_t, Code> limits[] = {{body.size() - 1, Code::TransferFailed},
-                                                   {body.size(), Code::Success}};
+    const std::pair<std::size_t, Code> limits[] = {{body.size() - 1, Code::OutOfBounds}, {body.size(), Code::Success}};
     for (const auto delivery : {Whole, Chunked}) {
         server.serve("/file", {.body = body, .delivery = delivery});
         for (const auto& [limit, code] : limits) {
@@ -152,7 +151,8 @@ TEST_F(Downloads, ATextComesWholeOrNotAtAll) {
     using testing::FieldsAre;
     EXPECT_THAT(fetch({"版本 1.2"}), FieldsAre(Code::Success, "版本 1.2"));
     EXPECT_THAT(fetch({"Sorry", 500}), FieldsAre(Code::BadStatus, ""));
-    EXPECT_THAT(fetch({std::string(HttpRequest().sizeLimit + 1, 'x')}), FieldsAre(Code::TransferFailed, ""));
+    EXPECT_THAT(fetch({std::string(HttpRequest().sizeLimit + 1, 'x')}), FieldsAre(Code::OutOfBounds, ""));
+    EXPECT_THAT(fetch({.body = "half and half", .delivery = CutShort}), FieldsAre(Code::TransferFailed, ""));
 }
 
 TEST_F(Downloads, AnImageIsHandedOverDecodedOnlyIfItDecodesWithinItsSize) {

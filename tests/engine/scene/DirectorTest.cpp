@@ -43,6 +43,25 @@ TEST_F(SceneChange, AFadeReportsItsStagesAndKeepsTheOldActionsGoing) {
     EXPECT_EQ(takeNotes(), "b.leaving b.exit b.cleanup a.enter a.entered");
 }
 
+TEST_F(SceneChange, APauseHoldsTheScenesButNotTheirFade) {
+    const auto old = watchedScene("a");
+    director().replaceScene(old);
+    EXPECT_EQ(takeNotes(), "a.enter a.entered");
+    director().replaceScene(watchedScene("b"), 300ms);
+    director().runningScene()->run(sequence(wait(150ms), noting("action")));
+    play(100ms);
+    director().pause();
+    play(200ms);
+    EXPECT_EQ(takeNotes(), "a.leaving b.enter a.exit a.cleanup b.entered");
+    EXPECT_FALSE(director().isFading());
+
+    director().resume();
+    play(40ms);
+    EXPECT_EQ(takeNotes(), "");
+    play(10ms);
+    EXPECT_EQ(takeNotes(), "action");
+}
+
 TEST_F(SceneChange, AChangeThatIsCutShortNeverReportsItsEnd) {
     director().replaceScene(watchedScene("a"), 300ms);
     play(200ms);

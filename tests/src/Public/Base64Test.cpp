@@ -23,9 +23,9 @@ TEST(Base64, GoesBothWays) {
     }
 }
 
-TEST(Base64, TakesPadsInAnyGroupAndRefusesForeignOrMissingCharacters) {
-    EXPECT_EQ(Base64::decode("Zg==Zm8=Z======="), "ffo");
-    for (const auto& text : {"Zg"s, "Zm9vY"s, "Zm9v\nZg="s, "Zm9 "s, "-__-"s, "Zm9\0"s, "Zm9\xff"s})
+TEST(Base64, RefusesPadsBeforeTheEndAndForeignOrMissingCharacters) {
+    for (const auto& text : {"Zg"s, "Zm9vY"s, "Zm9v\nZg="s, "Zm9 "s, "-__-"s, "Zm9\0"s, "Zm9\xff"s, "Zg==Zm8="s,
+                             "Zm8=Zm9v"s, "Z=g="s, "=Zm8"s, "Z==="s, "===="s, "Zm9vZ==="s, "Zg=="s + "===="s})
         EXPECT_EQ(Base64::decode(text), std::nullopt) << text;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/io/Files.h"
 #include "engine/io/Store.h"
+#include "engine/io/Zip.h"
 #include "src/Config.h"
 #include "src/Data/ServerTime.h"
 #include "src/Manager/Network/NetworkManager.h"
@@ -10,8 +11,10 @@
 #include "src/Public/LockingScreen.h"
 #include "src/Public/Log.h"
 #include "src/Public/Utils.h"
+#include "tests/support/Killed.h"
 #include "tests/support/UpdateTest.h"
 
+#include <fstream>
 #include <random>
 #include <ranges>
 
@@ -26,24 +29,37 @@ using Delivery = support::HttpServer::Delivery;
 
 struct UpdateService : UpdateTest {
     /// Calls an operation of the run and waits for its outcome: a code, or nothing for success.
-    std::optional<Update::Code> outcomeOf(void (Update::*operation)()) {
-        _isOver = false;
-        _code.reset();
-        (run.*operation)();
+    std::optional<Update::Code> outcomeOf(void (Update::*operation)(), Update* of = nullptr) {
+        start(operation, of);
+        return outcome();
+    }
+    std::optional<Update::Code> outcome() {
         waitUntil([this] { return _isOver; }, 0s);
         return _code;
     }
+    void start(void (Update::*operation)(), Update* of = nullptr) {
+        _isOver = false;
+        _code.reset();
+        ((of ? *of : run).*operation)();
+    }
+    [[nodiscard]] bool isOver() const { return _isOver; }
 
-    Update run{[this] { _isOver = true; },
-               {},
-               [this](Update::Code code) {
-                   _code = code;
-                   _isOver = true;
-               }};
+    /// Another run, with the same callbacks.
+    Update& freshRun() {
+        return _fresh.emplace([this] { _isOver = true; }, nullptr, [this](Update::Code code) { note(code); });
+    }
+
+    Update run{[this] { _isOver = true; }, {}, [this](Update::Code code) { note(code); }};
 
 private:
+    void note(Update::Code code) {
+        _code = code;
+        _isOver = true;
+    }
+
     bool _isOver = false;
     std::optional<Update::Code> _code;
+    std::optional<Update> _fresh;
 };
 
 TEST_F(UpdateService, ComparesVersionsByNumberAndReadsOnlyThePackagesItNeeds) {
@@ -151,6 +167,131 @@ TEST_F(UpdateService, APackageIsFetchedOnlyAsFarAsItsStatedSizeAllows) {
     }
     EXPECT_EQ(offer(archive.size() - 2'000), std::nullopt) << "a little short is within the margin";
     EXPECT_EQ(Update::getLocalVersion(), "1.1");
+}
+
+TEST_F(UpdateService, APackageThatFailsAtItsBoundsThreeTimesIsNotFetchedAgainInTheRun) {
+    launchGame();
+    const std::string body(100'000, 'x');
+    // Past its stated size and the margin, or a byte every 10 ms where the deadline counts 4 KiB a second.
+    const struct {
+        const char* bound;
+        std::int64_t statedSize;
+        Delivery delivery;
+        Duration deadline;
+    } bounds[] = {{"size", 1'000, Delivery::Whole, 0s}, {"time", 409'600, Delivery::Trickled, 130s}};
+    for (const auto& [bound, statedSize, delivery, deadline] : bounds) {
+        SCOPED_TRACE(bound);
+        server.serve("/p/1.1.zip", {.body = body, .delivery = delivery});
+        server.serve("/version.json",
+                     {fmt::format(R"({{"version": "1.1", "1.1": ["{}", {}]}})", server.url("/p/1.1.zip"), statedSize)});
+        auto& fresh = freshRun();
+        ASSERT_EQ(outcomeOf(&Update::checkUpdate, &fresh), Update::CODE_UPDATE_SMALL_VERSION);
+        const int before = server.requestCount("/p/1.1.zip");
+        for (int failure = 1; failure <= 3; ++failure) {
+            start(&Update::update, &fresh);
+            if (deadline > 0s) {
+                waitUntil([&] { return server.requestCount("/p/1.1.zip") == before + failure; }, 0s);
+                play(deadline - 1s, 100ms);
+                EXPECT_FALSE(isOver()) << "before the deadline";
+                play(2s, 100ms);
+            }
+            EXPECT_EQ(outcome(), Update::CODE_ERROR_DOWNLOAD);
+        }
+        start(&Update::update, &fresh);
+        EXPECT_TRUE(isOver()) << "at once";
+        EXPECT_EQ(outcome(), Update::CODE_ERROR_DOWNLOAD);
+        play(1s);
+        EXPECT_EQ(server.requestCount("/p/1.1.zip"), before + 3);
+        EXPECT_EQ(Update::getLocalVersion(), "1.0");
+        // An abandoned download's file goes a moment later, on the thread that wrote it.
+        EXPECT_TRUE(waitUntil([&] { return dataFiles().size() == 2; }, 0s));
+        EXPECT_THAT(dataFiles(), UnorderedElementsAre("Config.lua", "settings.json"));
+    }
+}
+
+TEST_F(UpdateService, EachPackagesVersionIsStoredAsItsFilesAreKept) {
+    const auto first = zipArchive({{"res/first", "1"}}), second = zipArchive({{"res/second", "2"}});
+    publish({first, second});
+    server.serve("/p/1.2.zip", {.status = 500});
+    launchGame();
+    EXPECT_EQ(outcomeOf(&Update::checkUpdate), Update::CODE_UPDATE_SMALL_VERSION);
+    EXPECT_EQ(outcomeOf(&Update::update), Update::CODE_ERROR_DOWNLOAD);
+    EXPECT_EQ(Store(dataDir / "settings.json").getString("VERSION_ID"), "1.1");
+
+    // As after a kill: the next start's check offers only the package that is missing.
+    launchGame();
+    auto& next = freshRun();
+    EXPECT_EQ(outcomeOf(&Update::checkUpdate, &next), Update::CODE_UPDATE_SMALL_VERSION);
+    EXPECT_EQ(next.getUpdatePackageSize(), std::ssize(second));
+    publish({first, second});
+    EXPECT_EQ(outcomeOf(&Update::update, &next), std::nullopt);
+    EXPECT_EQ(Update::getLocalVersion(), "1.2");
+    EXPECT_EQ(server.requestCount("/p/1.1.zip"), 1);
+}
+
+TEST_F(UpdateService, AKillAnywhereInKeepingAPackageLeavesItsFilesAndItsVersionBothOldOrBothNew) {
+    if (!support::canKill)
+        GTEST_SKIP() << support::noKilling;
+    // Enough files that placing them takes a while; the first replaces one that is there.
+    std::vector<support::ZipEntry> entries{{"res/tip.txt", "new"}};
+    for (int file = 0; file < 300; ++file)
+        entries.push_back({fmt::format("src/filler/{}.lua", file), "return {}"});
+    const auto archive = pathOf(writeFile("Download/1.1.zip", zipArchive(entries)));
+    const auto fillers = [&] {
+        std::error_code absent;
+        return std::distance(std::filesystem::directory_iterator(dataDir / "src/filler", absent), {});
+    };
+    const auto tip = [&] { return readFile(dataDir / "res/tip.txt"); };
+    // What the update does with a package once it is downloaded, up to the point of the kill.
+    enum class Point { Staging, Placing, BeforeTheRecord, AfterTheRecord, AfterKeeping };
+    const auto keepPackage = [&](Point point) {
+        int staged = 0;
+        const auto isCancelled = [&] {
+            if (point == Point::Staging && ++staged == 150)
+                support::dieNow();
+            return false;
+        };
+        const auto record = [&] {
+            if (point == Point::BeforeTheRecord)
+                support::dieNow();
+            store().setString(setting::versionId, "1.1");
+            const bool recorded = store().flush();
+            if (point == Point::AfterTheRecord)
+                support::dieNow();
+            return recorded;
+        };
+        const std::string within[] = {"src", "res"};
+        engine::place(archive, dataDir, isCancelled, within, "1.1").keepWith(record);
+    };
+
+    int halfPlaced = 0;
+    // A kill while placing may come too late, so that one is tried until it lands.
+    std::vector<Point> points{Point::Staging, Point::BeforeTheRecord, Point::AfterTheRecord, Point::AfterKeeping};
+    points.insert(points.begin() + 1, 5, Point::Placing);
+    for (const auto point : points) {
+        if (point == Point::Placing && halfPlaced > 0)
+            continue;
+        SCOPED_TRACE(static_cast<int>(point));
+        launchGame();
+        std::filesystem::remove_all(dataDir / "src");
+        writeFile("res/tip.txt", "old");
+        Update::setLocalVersion("1.0");
+        support::killWhile(
+            [&] { keepPackage(point); },
+            [&] { return point == Point::Placing && std::ifstream(dataDir / "res/tip.txt").get() == 'n'; });
+        halfPlaced += tip() == "new" && fillers() < 300;
+
+        launchGame();
+        const auto version = Update::getLocalVersion();
+        EXPECT_TRUE(version == "1.0" || version == "1.1") << version;
+        EXPECT_EQ(tip(), version == "1.1" ? "new" : "old");
+        EXPECT_EQ(fillers(), version == "1.1" ? 300 : 0);
+        if (point != Point::Placing) {
+            const bool isRecorded = point == Point::AfterTheRecord || point == Point::AfterKeeping;
+            EXPECT_EQ(version, isRecorded ? "1.1" : "1.0");
+        }
+    }
+    EXPECT_GT(halfPlaced, 0) << "no kill came in the middle of placing";
 }
 
 TEST_F(UpdateService, NothingOfTheOldRunFiresAfterARestartFromInsideAClick) {
