@@ -170,7 +170,7 @@ TEST_F(UpdateService, APackageIsFetchedOnlyAsFarAsItsStatedSizeAllows) {
 }
 
 TEST_F(UpdateService, APackageThatFailsAtItsBoundsThreeTimesIsNotFetchedAgainInTheRun) {
-    launchGame();
+    startGame();
     const std::string body(100'000, 'x');
     // Past its stated size and the margin, or a byte every 10 ms where the deadline counts 4 KiB a second.
     const struct {
@@ -205,7 +205,7 @@ TEST_F(UpdateService, APackageThatFailsAtItsBoundsThreeTimesIsNotFetchedAgainInT
         EXPECT_EQ(Update::getLocalVersion(), "1.0");
         // An abandoned download's file goes a moment later, on the thread that wrote it.
         EXPECT_TRUE(waitUntil([&] { return dataFiles().size() == 2; }, 0s));
-        EXPECT_THAT(dataFiles(), UnorderedElementsAre("Config.lua", "settings.json"));
+        EXPECT_THAT(dataFiles(), UnorderedElementsAre("src/Config.lua", "settings.json"));
     }
 }
 
@@ -281,7 +281,8 @@ TEST_F(UpdateService, AKillAnywhereInKeepingAPackageLeavesItsFilesAndItsVersionB
             [&] { return point == Point::Placing && std::ifstream(dataDir / "res/tip.txt").get() == 'n'; });
         halfPlaced += tip() == "new" && fillers() < 300;
 
-        launchGame();
+        // A start that reaches its first scene, so that the next one counts no failed starts.
+        startGame();
         const auto version = Update::getLocalVersion();
         EXPECT_TRUE(version == "1.0" || version == "1.1") << version;
         EXPECT_EQ(tip(), version == "1.1" ? "new" : "old");
