@@ -40,13 +40,13 @@ void ErrorReporter::report(const Error& error) noexcept {
     if (_observer)
         _observer(error);
     if (!_handler || _reporting) {
-        print(error.what());
+        warn(error.what());
         return;
     }
     _reporting = true;
     // Called on a copy, since the handler may replace itself.
     if (!guarded([&] { ErrorHandler{_handler}(error); }))
-        print(error.what());
+        warn(error.what());
     _reporting = false;
 }
 

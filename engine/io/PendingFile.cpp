@@ -62,7 +62,7 @@ void PendingFile::removeAbandoned(const std::filesystem::path& folder) {
     }
     for (const auto& file : abandoned)
         if (!std::filesystem::remove(file, error) && error)
-            print(fmt::format("cannot remove {}: {}", textOf(file), error.message()));
+            warn(fmt::format("cannot remove {}: {}", textOf(file), error.message()));
 }
 
 void PendingFile::drop() {

@@ -267,14 +267,14 @@ void undoCutShortUnpacking(const fs::path& folder) {
         try {
             if (fs::exists(scratch / planName)) {
                 takeBack(folder, scratch, Plan::read(scratch / planName));
-                print(fmt::format("an unpacking into {} was cut short and has been taken back", textOf(folder)));
+                warn(fmt::format("an unpacking into {} was cut short and has been taken back", textOf(folder)));
             }
         } catch (const std::exception& damage) {
-            print(fmt::format("an unpacking into {} was cut short and cannot be taken back: {}", textOf(folder),
+            warn(fmt::format("an unpacking into {} was cut short and cannot be taken back: {}", textOf(folder),
                               damage.what()));
         }
         if (fs::remove_all(scratch, error); error)
-            print(fmt::format("cannot remove {}: {}", textOf(scratch), error.message()));
+            warn(fmt::format("cannot remove {}: {}", textOf(scratch), error.message()));
     }
 }
 

@@ -72,7 +72,7 @@ void uncompress(std::string zipPath, std::string destinationFolder, Owner owner,
             return std::bind_front(std::move(onDone), Code::Success);
         } catch (const Error& error) {
             return [error, onDone = std::move(onDone)] {
-                printLine(error.what());
+                warnLine(error.what());
                 onDone(Code::BadArchive);
             };
         }
