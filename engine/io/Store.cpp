@@ -23,7 +23,7 @@ void setAside(const std::filesystem::path& file, std::string_view reason) {
         aside = fmt::format("{}.damaged{}", textOf(file), number);
     std::filesystem::rename(file, pathOf(aside), error);
     warn(fmt::format("{} is damaged ({}) and {}", textOf(file), reason,
-                      error ? "cannot be set aside" : "was set aside as " + aside));
+                     error ? "cannot be set aside" : "was set aside as " + aside));
 }
 
 } // namespace

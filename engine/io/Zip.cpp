@@ -271,7 +271,7 @@ void undoCutShortUnpacking(const fs::path& folder) {
             }
         } catch (const std::exception& damage) {
             warn(fmt::format("an unpacking into {} was cut short and cannot be taken back: {}", textOf(folder),
-                              damage.what()));
+                             damage.what()));
         }
         if (fs::remove_all(scratch, error); error)
             warn(fmt::format("cannot remove {}: {}", textOf(scratch), error.message()));
