@@ -18,6 +18,12 @@ namespace {
 
 using Phase = PointerEvent::Phase;
 
+/// SDL's reason for the failure of the call since its error was cleared, if it gave one.
+std::string freshError() {
+    const std::string_view error = SDL_GetError();
+    return error.empty() ? "" : fmt::format(": {}", error);
+}
+
 bool isDriverChosen() {
     const char* wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     return wanted && *wanted;
@@ -50,8 +56,9 @@ public:
         if (!isDriverChosen() && !SDL_getenv("XDG_RUNTIME_DIR"))
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,kmsdrm", SDL_HINT_OVERRIDE);
 #endif
+        SDL_ClearError();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-            fail("no display: {}", SDL_GetError());
+            fail("no display{}", freshError());
     }
     VideoSystem(const VideoSystem&) = delete;
     VideoSystem& operator=(const VideoSystem&) = delete;
@@ -97,12 +104,6 @@ constexpr ContextKind wanted{SDL_GL_CONTEXT_PROFILE_COMPATIBILITY, 2, 1, true, "
 #else
 constexpr ContextKind wanted{SDL_GL_CONTEXT_PROFILE_ES, 2, 0, false, "OpenGL ES 2", "OpenGL ES 2.0"};
 #endif
-
-/// SDL's reason for the failure of the call since its error was cleared, if it gave one.
-std::string freshError() {
-    const std::string_view error = SDL_GetError();
-    return error.empty() ? "" : fmt::format(": {}", error);
-}
 
 /// Of the current context, as "OpenGL 1.1" or "OpenGL ES 3.2".
 std::string glVersion() {
