@@ -34,7 +34,7 @@ Error currentError() {
 }
 
 #ifdef _WIN32
-/// A path of this system as the function that gives the executable's own fills it in, or null.
+/// The executable's path, in the code page or in UTF-16 as the system's function that is given writes it.
 template <class Letter, class Get>
 std::optional<std::basic_string<Letter>> executablePath(Get get) {
     std::vector<Letter> path(MAX_PATH);
