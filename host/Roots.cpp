@@ -58,9 +58,16 @@ bool isTheGamesOwn(const fs::path& root) {
 
 fs::path findPackage() {
     auto package = executablePath().parent_path() / "package";
-    if (!fs::is_directory(package / "res") || !fs::is_directory(package / "src"))
-        fail("the game's package is missing: {}", engine::textOf(package));
-    return package;
+    if (fs::is_directory(package / "res") && fs::is_directory(package / "src"))
+        return package;
+#ifdef _WIN32
+    // Started from inside the zip, or from a part of it, the game finds only itself.
+    const auto native = package.make_preferred().u8string();
+    fail("the game's package is missing: {}. Unpack the whole zip and start brenvale.exe from its folder Brenvale.",
+         std::string(native.begin(), native.end()));
+#else
+    fail("the game's package is missing: {}", engine::textOf(package));
+#endif
 }
 
 fs::path prepareDataDir(const std::optional<fs::path>& chosen, const fs::path& package) {

@@ -34,7 +34,7 @@ std::unique_ptr<SoundDevice> openDevice() {
         open(Audio::sampleRate, device);
     const auto fault = device ? device->fault() : "the mixing library is missing";
     if (!fault.empty()) {
-        print(fmt::format("no sound: {}", fault));
+        warn(fmt::format("no sound: {}", fault));
         device.reset();
     }
     return device;
@@ -70,7 +70,7 @@ public:
         if (!voice)
             return;
         if (!sound->played) {
-            print("cannot play", voice->path);
+            warn("cannot play", voice->path);
             return stop(id);
         }
         int channel = 0;
@@ -109,7 +109,7 @@ public:
                 if (!voice)
                     return;
                 if (!stream) {
-                    print("cannot play", voice->path);
+                    warn("cannot play", voice->path);
                     return stop(id);
                 }
                 _stream = std::move(stream);
@@ -216,7 +216,7 @@ AudioId Audio::play(std::string_view path, Playback playback) {
         _observer(path);
     const auto file = files().fullPath(path);
     if (!file)
-        print("cannot play", path);
+        warn("cannot play", path);
     if (!file || !mixer().isAudible())
         return AudioId::None;
     std::error_code error;

@@ -2,18 +2,35 @@
 
 #include <fmt/core.h>
 
+#include <functional>
+#include <string>
 #include <string_view>
 
 namespace engine {
 
 void printLine(std::string_view line);
+/// The engine's own warnings go to the console as other lines do, and also to the one receiver that the game may set,
+/// which may be called from any thread.
+void warnLine(std::string_view line);
+void setWarningReceiver(std::function<void(std::string_view)> receiver);
+
+template <class First, class... Rest>
+std::string consoleText(const First& first, const Rest&... rest) {
+    auto line = fmt::format("{}", first);
+    ((line += fmt::format("\t{}", rest)), ...);
+    return line;
+}
 
 /// Writes one line to the host's console, its values separated by tabs.
 template <class First, class... Rest>
 void print(const First& first, const Rest&... rest) {
-    auto line = fmt::format("{}", first);
-    ((line += fmt::format("\t{}", rest)), ...);
-    printLine(line);
+    printLine(consoleText(first, rest...));
+}
+
+/// As `print`, for a warning of the engine's own.
+template <class First, class... Rest>
+void warn(const First& first, const Rest&... rest) {
+    warnLine(consoleText(first, rest...));
 }
 
 } // namespace engine

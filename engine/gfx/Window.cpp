@@ -18,6 +18,12 @@ namespace {
 
 using Phase = PointerEvent::Phase;
 
+/// SDL's reason for the failure of the call since its error was cleared, if it gave one.
+std::string freshError() {
+    const std::string_view error = SDL_GetError();
+    return error.empty() ? "" : fmt::format(": {}", error);
+}
+
 bool isDriverChosen() {
     const char* wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     return wanted && *wanted;
@@ -59,8 +65,9 @@ public:
         if (!isDriverChosen() && !SDL_getenv("XDG_RUNTIME_DIR"))
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,kmsdrm", SDL_HINT_OVERRIDE);
 #endif
+        SDL_ClearError();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-            fail("no display: {}", SDL_GetError());
+            fail("no display{}", freshError());
     }
     VideoSystem(const VideoSystem&) = delete;
     VideoSystem& operator=(const VideoSystem&) = delete;
@@ -97,18 +104,64 @@ struct ContextKind {
     int minor;
     bool desktop;
     const char* name;
+    const char* needs;
 };
 
 #ifdef _WIN32
-constexpr ContextKind wanted{SDL_GL_CONTEXT_PROFILE_COMPATIBILITY, 2, 1, true, "OpenGL 2.1"};
+constexpr ContextKind wanted{SDL_GL_CONTEXT_PROFILE_COMPATIBILITY, 2, 1, true, "OpenGL 2.1",
+                             "2.1 with ES 2 compatibility"};
 #else
-constexpr ContextKind wanted{SDL_GL_CONTEXT_PROFILE_ES, 2, 0, false, "OpenGL ES 2"};
+constexpr ContextKind wanted{SDL_GL_CONTEXT_PROFILE_ES, 2, 0, false, "OpenGL ES 2", "OpenGL ES 2.0"};
 #endif
 
+/// Of the current context, as "OpenGL 1.1" or "OpenGL ES 3.2".
 std::string glVersion() {
     const auto getString = reinterpret_cast<PFNGLGETSTRINGPROC>(SDL_GL_GetProcAddress("glGetString"));
     const auto* version = getString ? getString(GL_VERSION) : nullptr;
-    return version ? reinterpret_cast<const char*>(version) : "of unknown version";
+    if (!version)
+        return "OpenGL of unknown version";
+    const std::string_view text = reinterpret_cast<const char*>(version);
+    constexpr std::string_view es = "OpenGL ES ";
+    const bool isEs = text.starts_with(es);
+    const auto number = isEs ? text.substr(es.size()) : text;
+    const auto end = number.find_first_not_of("0123456789.");
+    auto figures = number.substr(0, end);
+    // Major and minor only: "4.6.0" reads "4.6".
+    if (const auto point = figures.find('.'); point != figures.npos)
+        figures = figures.substr(0, figures.find('.', point + 1));
+    return fmt::format("{}{}", isEs ? es : "OpenGL ", figures.empty() ? "of unknown version" : figures);
+}
+
+/// What the driver gives to one who asks for no particular version: ES first on the platforms that want ES.
+std::optional<std::string> offeredGl() {
+    Handle<SDL_Window, SDL_DestroyWindow> window(SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                                                  16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
+    if (!window)
+        return std::nullopt;
+    for (const bool es : {!wanted.desktop, false}) {
+        SDL_GL_ResetAttributes();
+        if (es) {
+            SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+            SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 1);
+        }
+        if (const Handle<void, SDL_GL_DeleteContext> context(SDL_GL_CreateContext(window.get())); context)
+            return glVersion();
+    }
+    return std::nullopt;
+}
+
+/// Says what is missing and what the driver offers instead. A failing system call may leave a stale text behind in
+/// SDL's error, such as "Success.", so SDL's reason is told only for a window that could not be opened at all.
+[[noreturn]] void failForContext(bool hasWindow, const std::optional<std::string>& offered) {
+    if (!hasWindow && !offered) {
+        SDL_ClearError();
+        const Handle<SDL_Window, SDL_DestroyWindow> plain(
+            SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 16, 16, SDL_WINDOW_HIDDEN));
+        if (!plain)
+            fail("cannot open a window{}", freshError());
+    }
+    fail("no {} context: the driver offers {}; the game needs {}", wanted.name, offered.value_or("no OpenGL"),
+         wanted.needs);
 }
 
 } // namespace
@@ -199,10 +252,13 @@ Window::Window(const std::string& title, Vec2 size) : _native(std::make_unique<N
                                            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (_native->window)
         _native->context.reset(SDL_GL_CreateContext(_native->window.get()));
-    if (!_native->context)
-        fail("no {} context: {}", wanted.name, SDL_GetError());
+    if (!_native->context) {
+        const bool hasWindow = _native->window != nullptr;
+        _native->window.reset();
+        failForContext(hasWindow, offeredGl());
+    }
     if (wanted.desktop && !SDL_GL_ExtensionSupported("GL_ARB_ES2_compatibility"))
-        fail("no {} context: the driver's OpenGL {} lacks GL_ARB_ES2_compatibility", wanted.name, glVersion());
+        failForContext(true, glVersion() + " without ES 2 compatibility");
     _native->gl = GlFunctions::load(wanted.desktop);
     _native->currentGl.emplace(_native->gl);
     SDL_GL_SetSwapInterval(1);

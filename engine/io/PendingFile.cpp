@@ -54,7 +54,7 @@ void PendingFile::removeAbandoned(const std::filesystem::path& folder) {
     }
     for (const auto& file : abandoned)
         if (const auto failure = removeEntry(file))
-            print(fmt::format("cannot remove {}: {}", textOf(file), failure.message()));
+            warn(fmt::format("cannot remove {}: {}", textOf(file), failure.message()));
 }
 
 void PendingFile::drop() {

@@ -22,8 +22,8 @@ void setAside(const std::filesystem::path& file, std::string_view reason) {
     for (int number = 2; std::filesystem::exists(pathOf(aside), error); ++number)
         aside = fmt::format("{}.damaged{}", textOf(file), number);
     std::filesystem::rename(file, pathOf(aside), error);
-    print(fmt::format("{} is damaged ({}) and {}", textOf(file), reason,
-                      error ? "cannot be set aside" : "was set aside as " + aside));
+    warn(fmt::format("{} is damaged ({}) and {}", textOf(file), reason,
+                     error ? "cannot be set aside" : "was set aside as " + aside));
 }
 
 } // namespace
@@ -110,7 +110,7 @@ bool Store::flush() {
         saved[key] = std::visit([](const auto& plain) { return nlohmann::json(plain); }, value);
     const auto text = saved.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
     if (const auto error = replaceFile(_file, text, Access::OwnerOnly)) {
-        print(fmt::format("cannot save {}: {}", textOf(_file), error.message()));
+        warn(fmt::format("cannot save {}: {}", textOf(_file), error.message()));
         return false;
     }
     _changed = false;

@@ -281,7 +281,7 @@ public:
             if (!_kept && _plan)
                 takeBack(_root, _scratch, *_plan);
         } catch (const std::exception& error) {
-            print(fmt::format("cannot take back an unpacking into {}: {}", textOf(_root), error.what()));
+            warn(fmt::format("cannot take back an unpacking into {}: {}", textOf(_root), error.what()));
         }
         if (!_kept && _madeRoot)
             std::ignore = removeTree(_root);
@@ -378,7 +378,7 @@ bool Placing::keepWith(const std::function<bool()>& record) {
     try {
         _changes->keep();
     } catch (const std::runtime_error& error) {
-        print(fmt::format("an unpacking is kept, but its plan is left to the next start: {}", error.what()));
+        warn(fmt::format("an unpacking is kept, but its plan is left to the next start: {}", error.what()));
     }
     return true;
 }
@@ -422,18 +422,18 @@ void undoCutShortUnpacking(const fs::path& folder, const std::function<bool(std:
             try {
                 const auto plan = Plan::read(planFile);
                 if (!plan.mark.empty() && isKept && isKept(plan.mark)) {
-                    print(fmt::format("an unpacking into {} was cut short after it was kept", textOf(folder)));
+                    warn(fmt::format("an unpacking into {} was cut short after it was kept", textOf(folder)));
                 } else {
                     takeBack(folder, scratch, plan);
-                    print(fmt::format("an unpacking into {} was cut short and has been taken back", textOf(folder)));
+                    warn(fmt::format("an unpacking into {} was cut short and has been taken back", textOf(folder)));
                 }
             } catch (const std::exception& refusal) {
-                print(fmt::format("an unpacking into {} was cut short and cannot be taken back: {}", textOf(folder),
-                                  refusal.what()));
+                warn(fmt::format("an unpacking into {} was cut short and cannot be taken back: {}", textOf(folder),
+                                 refusal.what()));
             }
         }
         if (const auto failure = removeTree(scratch))
-            print(fmt::format("cannot remove {}: {}", textOf(scratch), failure.message()));
+            warn(fmt::format("cannot remove {}: {}", textOf(scratch), failure.message()));
     }
 }
 

@@ -68,7 +68,7 @@ void createDownloadImage(std::string url, Owner owner, int longestSide,
 void uncompress(std::string zipPath, std::string destinationFolder, Owner owner, std::function<void(Code)> onDone,
                 std::vector<std::string> within, Keeping keeping) {
     const auto failed = [](const Error& error, std::function<void(Code)>& onDone) {
-        printLine(error.what());
+        warnLine(error.what());
         onDone(Code::BadArchive);
     };
     mainQueue().inBackground(owner, [=, onDone = std::move(onDone)]() mutable -> MainQueue::Completion {
@@ -84,7 +84,7 @@ void uncompress(std::string zipPath, std::string destinationFolder, Owner owner,
             return [=, onDone = std::move(onDone)] {
                 if (placing->keepWith(keeping.record))
                     return onDone(Code::Success);
-                printLine(fmt::format("Cannot keep {}: its mark cannot be recorded", zipPath));
+                warnLine(fmt::format("Cannot keep {}: its mark cannot be recorded", zipPath));
                 onDone(Code::BadArchive);
             };
         } catch (const Error& error) {

@@ -1,5 +1,6 @@
 #include "engine/net/Http.h"
 
+#include "engine/core/Console.h"
 #include "engine/core/Error.h"
 #include "engine/io/Files.h"
 #include "engine/io/Library.h"
@@ -40,6 +41,8 @@ public:
     Transfer(const Transfer&) = delete;
 
     [[nodiscard]] const HttpTransfer* handle() const { return _transfer.get(); }
+    /// Without its query, which may carry what is not for a log.
+    [[nodiscard]] std::string shownUrl() const { return _request.url.substr(0, _request.url.find_first_of("?#")); }
     [[nodiscard]] std::int64_t received() const { return _received; }
     [[nodiscard]] std::int64_t expected() const { return _transfer->expected(); }
 
@@ -147,8 +150,11 @@ private:
         if (!job.result && !abandoned)
             return false;
         auto response = abandoned ? HttpResponse{} : job.transfer->finish(*job.result, job.isOutOfBounds);
+        const auto url = job.transfer->shownUrl();
         job.transfer.reset();
-        _queue.post(owner, [caller = std::move(job.caller), response = std::move(response)]() mutable {
+        _queue.post(owner, [caller = std::move(job.caller), response = std::move(response), url]() mutable {
+            if (!response.error.empty())
+                warn(fmt::format("the request for {} failed: {}", url, response.error));
             caller->done(std::move(response));
         });
         return true;

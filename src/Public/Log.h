@@ -5,18 +5,25 @@
 
 namespace brenvale {
 
-/// Writes to the console and, on Windows, to one file a run in the package's folder "log/", if there is such a folder.
+/// Writes to the console and, on Windows, to one file a run: in the package's folder "log/" or, where that cannot be
+/// written, in the data folder's. There the engine's own warnings go too, and only the newest runs' files stay.
 class Log {
 public:
     static constexpr std::string_view moduleName = "Public.Log";
 
     Log();
+    Log(const Log&) = delete;
+    Log& operator=(const Log&) = delete;
+    ~Log();
 
     void write(std::string_view message) const;
     /// Empty where there is none.
     [[nodiscard]] const std::string& filePath() const { return _filePath; }
 
 private:
+    /// To the file alone.
+    void append(std::string_view message) const;
+
     /// Empty on the platforms that keep no file.
     std::string _filePath;
 };

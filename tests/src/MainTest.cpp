@@ -257,11 +257,12 @@ TEST_F(StartUp, TheStartMarksAreOutsideInput) {
     EXPECT_EQ(readFile(pathOf(outside)), "after the first scene\nres/tip.txt\n");
 }
 
-TEST_F(StartUp, WindowsLogsInSlicesAndToAFileIfThereIsAFolder) {
+TEST_F(StartUp, WindowsLogsInSlicesAndToAFile) {
     setVariable("TZ", "UTC");
     tzset();
     setup.platform = Platform::Windows;
     const auto folder = ownPackage() / "log";
+    fs::create_directory(folder);
     launchGame();
     EXPECT_TRUE(printed("\\package\\log\\2018-05-24 15-20-25.log"));
 
@@ -269,9 +270,8 @@ TEST_F(StartUp, WindowsLogsInSlicesAndToAFileIfThereIsAFolder) {
     for (const std::size_t length : {0, 6144, 6145})
         log("%s", std::string(length, 'x'));
     EXPECT_THAT(console, ElementsAre("", testing::SizeIs(6144), testing::SizeIs(6144), "x"));
-    EXPECT_FALSE(fs::exists(folder));
 
-    fs::create_directory(folder);
+    fs::remove(folder / "2018-05-24 15-20-25.log");
     now += 61s;
     log("two\nlines %d", 2);
     EXPECT_EQ(readFile(folder / "2018-05-24 15-20-25.log"), "[15-21-26] \ntwo\nlines 2\n");

@@ -4,6 +4,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <array>
 
 namespace engine {
 namespace {
@@ -43,6 +44,7 @@ public:
         set(CURLOPT_WRITEFUNCTION, &Transfer::onData);
         set(CURLOPT_WRITEDATA, this);
         set(CURLOPT_PRIVATE, this);
+        set(CURLOPT_ERRORBUFFER, _reason.data());
         if (request.body) {
             set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body->size()));
             set(CURLOPT_COPYPOSTFIELDS, request.body->data());
@@ -68,6 +70,12 @@ public:
         return static_cast<int>(status);
     }
 
+    /// The kind of failure, and the library's words for what it met, such as a certificate that it could not trust.
+    [[nodiscard]] std::string reason(CURLcode result) const {
+        const std::string kind = curl_easy_strerror(result);
+        return _reason.front() ? kind + ": " + _reason.data() : kind;
+    }
+
     [[nodiscard]] std::int64_t expected() const override {
         curl_off_t length = 0;
         curl_easy_getinfo(handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
@@ -84,6 +92,7 @@ private:
     CURLM* _multi;
     HttpTransfers::Take _take;
     Handle<curl_slist, curl_slist_free_all> _headers;
+    std::array<char, CURL_ERROR_SIZE> _reason{};
     Handle<CURL, curl_easy_cleanup> _handle{curl_easy_init()};
 };
 
@@ -100,9 +109,9 @@ public:
         while (const auto* message = curl_multi_info_read(_multi.get(), &left)) {
             void* transfer = nullptr;
             curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+            auto* ours = static_cast<Transfer*>(transfer);
             const auto result = message->data.result;
-            ended.push_back({static_cast<Transfer*>(transfer),
-                             result == CURLE_OK ? std::nullopt : std::optional(curl_easy_strerror(result)),
+            ended.push_back({ours, result == CURLE_OK ? std::nullopt : std::optional(ours->reason(result)),
                              result == CURLE_OPERATION_TIMEDOUT || result == CURLE_FILESIZE_EXCEEDED});
         }
         return ended;

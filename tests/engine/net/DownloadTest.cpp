@@ -103,6 +103,18 @@ TEST_F(Downloads, AFailureIsReportedAndLeavesTheEarlierFile) {
     }
 }
 
+TEST_F(Downloads, AFailedRequestIsWarnedOfWithTheLibrarysReasonAndWithoutItsQuery) {
+    HttpServer untrusted(HttpServer::Scheme::Https);
+    untrusted.serve("/file", {"secret"});
+    const auto [code, reason] = answer<Code, std::string>([&](auto done) {
+        Download::createDownloadFile(
+            untrusted.url("/file?token=12345"), textOf(target), *owner, [] {}, {}, done, 1 << 20);
+    });
+    EXPECT_EQ(code, Code::TransferFailed);
+    EXPECT_THAT(reason, testing::HasSubstr(": SSL certificate problem: "));
+    EXPECT_THAT(console, ElementsAre(fmt::format("the request for {} failed: {}", untrusted.url("/file"), reason)));
+}
+
 TEST_F(Downloads, AFileLongerThanItsLimitIsGivenUpAndNothingOfItIsKept) {
     const std::string body(200'000, 'x');
     const std::pair<std::size_t, Code> limits[] = {{body.size() - 1, Code::OutOfBounds}, {body.size(), Code::Success}};

@@ -115,7 +115,8 @@ TEST_F(Updating, ARepairInTheMiddleOfPlacingAPackageLeavesTheFoldersEmpty) {
     ASSERT_TRUE(waitUntil([&] { return std::filesystem::exists(dataDir / "res/0"); }, 0s));
     tapText("修复游戏");
     waitForScene("SceneBattle");
-    EXPECT_THAT(dataFiles(), ElementsAre("settings.json"));
+    // The tests' package has no folder for the log, so the run keeps it in the data folder.
+    EXPECT_THAT(dataFiles(), UnorderedElementsAre("settings.json", testing::StartsWith("log/")));
 }
 
 TEST_F(Updating, TheStatusPlateLeavesTheTitleClearWhileCheckingAndDownloadingAtEveryHeight) {
