@@ -115,8 +115,7 @@ TEST_F(Updating, ARepairInTheMiddleOfPlacingAPackageLeavesTheFoldersEmpty) {
     ASSERT_TRUE(waitUntil([&] { return std::filesystem::exists(dataDir / "res/0"); }, 0s));
     tapText("修复游戏");
     waitForScene("SceneBattle");
-    // The tests' package has no folder for the log, so the run keeps it in the data folder.
-    EXPECT_THAT(dataFiles(), UnorderedElementsAre("settings.json", testing::StartsWith("log/")));
+    EXPECT_THAT(dataFiles(), ElementsAre("settings.json"));
 }
 
 TEST_F(Updating, TheStatusPlateLeavesTheTitleClearWhileCheckingAndDownloadingAtEveryHeight) {
