@@ -20,7 +20,6 @@ foreach(file ${shipped})
     stage(${CMAKE_SOURCE_DIR}/${file} ${file})
 endforeach()
 stage(${GAME_FONT} res/font/default.ttf)
-stage(${GAME_FONT} res/ui/font/default.ttf)
 
 file(GLOB definitions CONFIGURE_DEPENDS src/network/pb/*.proto)
 foreach(definition ${definitions})
