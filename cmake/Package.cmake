@@ -20,7 +20,6 @@ foreach(file ${shipped})
     stage(${CMAKE_SOURCE_DIR}/${file} ${file})
 endforeach()
 stage(${GAME_FONT} res/font/default.ttf)
-stage(${GAME_FONT} res/ui/font/default.ttf)
 
 file(GLOB definitions CONFIGURE_DEPENDS src/network/pb/*.proto)
 foreach(definition ${definitions})
@@ -43,3 +42,29 @@ if(leftovers)
 endif()
 
 add_custom_target(game_package ALL DEPENDS ${staged})
+
+if(WIN32)
+    # The DLLs that the executable and the package's libraries share: the prefix's, and GCC's runtime from
+    # Debian's MinGW. They lie beside the build's programs, tests among them, as beside the executable in the zip.
+    file(GLOB WINDOWS_DLLS CONFIGURE_DEPENDS ${WINDOWS_LIBS}/bin/*.dll)
+    foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+        execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtime} OUTPUT_VARIABLE dll
+            OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+        cmake_path(NORMAL_PATH dll)
+        if(NOT EXISTS ${dll})
+            message(FATAL_ERROR "GCC's runtime ${runtime} is missing")
+        endif()
+        list(APPEND WINDOWS_DLLS ${dll})
+    endforeach()
+    set(beside_programs)
+    foreach(dll ${WINDOWS_DLLS})
+        cmake_path(GET dll FILENAME name)
+        add_custom_command(
+            OUTPUT ${CMAKE_BINARY_DIR}/${name}
+            COMMAND ${CMAKE_COMMAND} -E copy ${dll} ${CMAKE_BINARY_DIR}/${name}
+            DEPENDS ${dll})
+        list(APPEND beside_programs ${CMAKE_BINARY_DIR}/${name})
+    endforeach()
+    add_custom_target(windows_dlls ALL DEPENDS ${beside_programs})
+    add_dependencies(game_package windows_dlls)
+endif()

@@ -1,7 +1,8 @@
 # Cross-compiles for 64-bit Windows with Debian's MinGW-w64 (posix threads), against the libraries that
 # tools/build-windows-libs builds into the prefix WINDOWS_LIBS (by default the one that the script uses too).
-# Everything links statically: libgcc, libstdc++, winpthread and the libraries of the prefix, so that an
-# executable needs no DLL but the game's own. Programs run under Wine's wine64 (tests, ctest, try_run).
+# Each library is in one file only: those that several files use are DLLs (the prefix's bin/, and GCC's runtime:
+# libstdc++, libgcc and winpthread, as C++ exceptions cross from the package's libraries into the executable), and
+# those that one file uses link statically into it. Programs run under Wine's wine64 (tests, ctest, try_run).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -36,9 +37,12 @@ set(PKG_CONFIG_EXECUTABLE pkg-config CACHE FILEPATH "")
 set(PKG_CONFIG_ARGN --static CACHE STRING "")
 
 # A library named bare (as the engine names backtrace) is found in the prefix, as /usr/lib is on Linux.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -L${WINDOWS_LIBS}/lib")
-set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static -L${WINDOWS_LIBS}/lib")
-set(CMAKE_MODULE_LINKER_FLAGS_INIT "-static -L${WINDOWS_LIBS}/lib")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-shared-libgcc -L${WINDOWS_LIBS}/lib")
+set(CMAKE_SHARED_LINKER_FLAGS_INIT "-shared-libgcc -L${WINDOWS_LIBS}/lib")
+set(CMAKE_MODULE_LINKER_FLAGS_INIT "-shared-libgcc -L${WINDOWS_LIBS}/lib")
+# The prefix's headers are named relative to it in what is built, never by this machine's path.
+set(CMAKE_C_FLAGS_INIT "-ffile-prefix-map=${WINDOWS_LIBS}/=prefix/")
+set(CMAKE_CXX_FLAGS_INIT "-ffile-prefix-map=${WINDOWS_LIBS}/=prefix/")
 
 # Tests run under Wine, in a Wine prefix of the build's own.
 if(NOT DEFINED CMAKE_CROSSCOMPILING_EMULATOR)

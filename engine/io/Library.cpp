@@ -10,16 +10,27 @@
 #include <dlfcn.h>
 #endif
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace engine {
 
 // The package's root never changes while the engine lives, so reading it is safe on any thread.
 #ifdef _WIN32
+// A library's own DLLs (SDL2.dll, which the executable has loaded already, OpenSSL's, FFmpeg's) are those beside
+// the executable or beside the library, and Windows' own come from its system folder: never one of the same name
+// that lies in the working folder or on PATH. That search wants the library's full path in Windows' form.
 void* findInLibrary(std::string_view library, const char* function) {
-    const auto path = files().packagePath() + "lib/" + std::string(library) + ".dll";
-    const HMODULE loaded = LoadLibraryW(pathOf(path).c_str());
+    std::error_code error;
+    auto path =
+        std::filesystem::absolute(pathOf(files().packagePath() + "lib/" + std::string(library) + ".dll"), error);
+    if (error)
+        return nullptr;
+    const HMODULE loaded = LoadLibraryExW(path.make_preferred().c_str(), nullptr,
+                                          LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_APPLICATION_DIR |
+                                              LOAD_LIBRARY_SEARCH_SYSTEM32);
     return loaded ? reinterpret_cast<void*>(GetProcAddress(loaded, function)) : nullptr;
 }
 #else

@@ -6,12 +6,10 @@
 namespace brenvale {
 
 std::shared_ptr<Text> showOverlay(std::string_view text, Color color) {
-    auto label = make<Text>(text, TextStyle{.font = "ui/font/default.ttf",
-                                            .fontSize = 24,
-                                            .color = color,
-                                            .outline = {{255, 0, 0}, 1},
-                                            .align = Align::Left,
-                                            .area = visibleSize()});
+    auto label = make<Text>(
+        text,
+        TextStyle{
+            .fontSize = 24, .color = color, .outline = {{255, 0, 0}, 1}, .align = Align::Left, .area = visibleSize()});
     label->setPosition(screenCenter());
 
     auto scene = sceneManager.find() ? sceneManager->getRunningScene() : nullptr;

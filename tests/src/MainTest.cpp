@@ -110,7 +110,7 @@ TEST_F(StartUp, AnEarlyErrorGetsASceneOfItsOwnAndTheHandlerNeedsNoFont) {
     // The start after a failed one has dropped the downloaded content, so it is written again.
     launchGame();
     writeFile("src/Config/tip.lua", "return {");
-    ownPackage("ui");
+    ownPackage("font");
     launchGame();
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("tip.lua")));
     EXPECT_TRUE(printed("the error could not be shown"));
