@@ -19,6 +19,9 @@ struct Config {
     static constexpr std::string_view moduleName = "Config";
 
     Config();
+
+    /// Again after the install check has removed what an earlier build left, whose Config.lua was read before.
+    static void readAddresses();
 };
 
 } // namespace brenvale

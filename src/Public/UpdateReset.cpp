@@ -5,6 +5,7 @@
 #include "engine/io/System.h"
 #include "engine/net/Http.h"
 #include "engine/scene/Director.h"
+#include "src/Config.h"
 #include "src/Main.h"
 #include "src/Manager/LayoutManager.h"
 #include "src/Manager/SceneManager.h"
@@ -106,6 +107,8 @@ void Update::resetUpdateFile(const char* versionKey) {
     store().setString(setting::versionFlag, *VERSION_FLAG);
     store().setString(versionKey, VERSION_ID);
     store().flush();
+    // The addresses were read before, and may have come from what is gone now.
+    Config::readAddresses();
 }
 
 void Update::resetFile() {
