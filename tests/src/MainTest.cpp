@@ -232,8 +232,14 @@ TEST_F(StartUp, TheStartMarksAreOutsideInput) {
         std::function<void(const fs::path&)> place;
         std::string_view logged;
     } marks[] = {
-        // Not read through a link, and only the link goes.
-        {".failed-start", [&](const fs::path& mark) { placeLink(pathOf(outside), mark); },
+        // Not read through a link, and only the link goes; where a test can make no link, a plain mark stands in.
+        {".failed-start",
+         [&](const fs::path& mark) {
+             if (hasLinks)
+                 placeLink(pathOf(outside), mark);
+             else
+                 ASSERT_FALSE(replaceFile(mark, "a failure\n"));
+         },
          "the last start failed before its first scene opened, so"},
         {".failed-start", [](const fs::path& mark) { fs::create_directories(mark / "inside"); },
          "the last start failed before its first scene opened, so"},
