@@ -71,8 +71,13 @@ void prepareProcess() {
 
 void reportFailure(std::string_view message) {
     engine::writeText(stderr, "brenvale: " + std::string(message) + "\n");
-    if (!hasConsole())
-        MessageBoxW(nullptr, wide(message).c_str(), L"Brenvale", MB_OK | MB_ICONERROR);
+    if (hasConsole())
+        return;
+    // A box holds sentences, where a console's line follows the program's name.
+    std::string sentence(message);
+    if (!sentence.empty() && sentence.front() >= 'a' && sentence.front() <= 'z')
+        sentence.front() = static_cast<char>(sentence.front() - 'a' + 'A');
+    MessageBoxW(nullptr, wide(sentence).c_str(), L"Brenvale", MB_OK | MB_ICONERROR);
 }
 
 #else
