@@ -50,8 +50,11 @@ void SceneLoad::initSpine() {
 
 void SceneLoad::initEventListener() {
     onNodeEvent([this](NodeEvent event) {
-        if (event == NodeEvent::EnterTransitionFinished)
+        if (event == NodeEvent::EnterTransitionFinished) {
+            // A pause that came while the old scene faded out was that scene's; it would hold the change for ever.
+            director().resume();
             addResources();
+        }
     });
 }
 

@@ -85,6 +85,13 @@ TEST_F(Scenes, AChangeRunsInItsOrderAndAtItsTimes) {
     EXPECT_THAT(music(), ElementsAre("sound/bg4.mp3"));
 }
 
+TEST_F(Scenes, APauseWhileTheOldSceneFadesOutHoldsNoChange) {
+    sceneManager->open("Depot", 7);
+    play(100ms);
+    director().pause();
+    EXPECT_TRUE(waitUntil([&] { return printed("depot opened\t7"); }));
+}
+
 TEST_F(Scenes, ARefusedChangeStillClosesLayoutsAndDropsTheLock) {
     const auto expectRefusal = [&](std::string_view target, std::string_view line) {
         utils->messageBox1("");
