@@ -2,10 +2,12 @@
 
 #include "engine/core/Platform.h"
 #include "engine/io/Files.h"
+#include "engine/io/System.h"
 
 #include <fmt/chrono.h>
 
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 namespace brenvale {
@@ -36,17 +38,16 @@ bool isLogName(const fs::path& name) {
 
 /// Makes the run's file, empty, and answers whether it could. A link in its place is removed, never followed.
 bool startFile(const fs::path& file) {
-    std::error_code error;
-    if (fs::is_symlink(fs::symlink_status(file, error)))
-        fs::remove(file, error);
+    if (engine::isLink(file))
+        std::ignore = engine::removeEntry(file);
     return !appendToFile(file, "");
 }
 
 /// The data folder's "log/", made when it is missing; a link in its place is removed, never followed.
 bool makeDataLogFolder(const fs::path& folder) {
+    if (engine::isLink(folder))
+        std::ignore = engine::removeEntry(folder);
     std::error_code error;
-    if (fs::is_symlink(fs::symlink_status(folder, error)))
-        fs::remove(folder, error);
     fs::create_directory(folder, error);
     return fs::is_directory(fs::symlink_status(folder, error));
 }

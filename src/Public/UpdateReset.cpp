@@ -2,7 +2,6 @@
 #include "engine/gfx/Font.h"
 #include "engine/io/Files.h"
 #include "engine/io/Store.h"
-#include "engine/io/System.h"
 #include "engine/net/Http.h"
 #include "engine/scene/Director.h"
 #include "src/Config.h"
@@ -46,15 +45,10 @@ void removeLeftoversAtTheRoot() {
     for (const auto& entry : std::filesystem::directory_iterator(root, error))
         if (!isTheGamesOwn(textOf(entry.path().filename())))
             leftovers.push_back(entry.path());
-    for (const auto& leftover : leftovers) {
-        if (!engine::isLink(leftover) && std::filesystem::is_directory(leftover, error))
-            files().removeFolder(textOf(leftover.filename()));
-        else
-            std::filesystem::remove(leftover, error);
-        if (std::filesystem::exists(std::filesystem::symlink_status(leftover, error)))
+    // A file, a folder or a link alike.
+    for (const auto& leftover : leftovers)
+        if (!files().removeFolder(textOf(leftover.filename())))
             log("cannot remove %s", textOf(leftover));
-    }
-    files().forgetResolvedPaths();
 }
 
 void removeDownloadedContent() {
