@@ -157,22 +157,17 @@ TEST_F(StartUp, AStartRemovesWhatAKilledRunLeftBeforeItReadsAnything) {
     });
     // A package whose last file would break the start, killed while it is placed.
     std::vector<support::ZipEntry> entries{{"res/tip.txt", "new"}};
-    // Enough of them that placing takes a while after the first.
-    for (int file = 0; file < 1000; ++file)
+    for (int file = 0; file < 100; ++file)
         entries.push_back({fmt::format("res/filler/{}", file), "x"});
     entries.push_back({"src/Config/level.lua", "return {"});
     const auto archive = pathOf(writeFile("Download/1.3.zip", support::zipArchive(entries)));
     const auto isHalfPlaced = [&] {
         return readFile(dataDir / "res/tip.txt") == "new" && !fs::exists(dataDir / "src/Config/level.lua");
     };
-    // A kill that comes only after the unpacking has ended is of no use here.
-    for (int attempt = 0; attempt < 5 && !isHalfPlaced(); ++attempt) {
-        fs::remove_all(dataDir / "src");
-        fs::remove_all(dataDir / "res/filler");
-        writeFile("res/tip.txt", "kept");
-        support::killWhile([&] { unzip(archive, dataDir, [] { return false; }); },
-                           [&] { return std::ifstream(dataDir / "res/tip.txt").get() == 'n'; });
-    }
+    support::killWhile([&] {
+        support::dieBeforeRenamingOnto(dataDir / "res/filler/50");
+        unzip(archive, dataDir, [] { return false; });
+    });
     ASSERT_TRUE(isHalfPlaced());
 
     launchGame();

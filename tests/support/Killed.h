@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string_view>
 
@@ -20,5 +21,10 @@ bool killWhile(
 
 /// Ends this process at once, as a kill does.
 [[noreturn]] void dieNow();
+
+/// For the work of killWhile: the process ends at once, as a kill does, just before it renames anything onto
+/// `target`. So a kill lands at one known point in the middle of a series of renames, such as the placing of an
+/// unpacking's files, however busy the machine is.
+void dieBeforeRenamingOnto(const std::filesystem::path& target);
 
 } // namespace support

@@ -246,7 +246,7 @@ TEST_F(CutShortPlan, AScratchFolderOrPlanThatIsALinkIsNeverFollowed) {
 TEST_F(Zip, AKillWhileStagingOrPlacingIsTakenBackByTheNextRun) {
     if (!support::canKill)
         GTEST_SKIP() << support::noKilling;
-    // Enough files that placing them takes a while; the first replaces one that is there.
+    // The first replaces one that is there.
     std::vector<support::ZipEntry> entries{{"res/old.txt", "new"}};
     for (int file = 0; file < 100; ++file)
         entries.push_back({fmt::format("src/{}/{}.lua", file % 7, file), std::string(100, 'x')});
@@ -256,40 +256,31 @@ TEST_F(Zip, AKillWhileStagingOrPlacingIsTakenBackByTheNextRun) {
         fs::remove_all(world / "root/src");
         writeFile("world/root/res/old.txt", "old");
     };
-    unzip(archive, world / "root", [] { return false; });
-    const auto after = listing();
-    takeBack();
-
     const auto sourceFiles = [](const Listing& listing) {
-        return std::ranges::count_if(listing, [](const auto& path) { return path.first.starts_with("root/src/"); });
+        return std::ranges::count_if(listing, [](const auto& path) { return path.first.ends_with(".lua"); });
     };
-    int halfPlaced = 0;
-    for (int kill = 0; kill < 6; ++kill) {
-        SCOPED_TRACE(kill);
+    for (const bool whilePlacing : {false, true}) {
+        SCOPED_TRACE(whilePlacing ? "placing" : "staging");
         int staged = 0;
         const auto dieHalfWay = [&] {
-            if (++staged == 50)
+            if (!whilePlacing && ++staged == 50)
                 support::dieNow();
             return false;
         };
-        const auto placingHasBegun = [&] { return std::ifstream(world / "root/res/old.txt").get() == 'n'; };
-        if (kill % 2 == 0)
-            support::killWhile([&] { unzip(archive, world / "root", dieHalfWay); });
-        else
-            support::killWhile([&] { unzip(archive, world / "root", [] { return false; }); }, placingHasBegun);
+        support::killWhile([&] {
+            // Half of the files are in their places, the one that was there among them.
+            if (whilePlacing)
+                support::dieBeforeRenamingOnto(world / "root/src/1/50.lua");
+            unzip(archive, world / "root", dieHalfWay);
+        });
         const auto killed = listing();
-        const bool isHalfPlaced = killed.at("root/res/old.txt") == "new" && sourceFiles(killed) < sourceFiles(after);
-        halfPlaced += isHalfPlaced;
+        EXPECT_EQ(killed.at("root/res/old.txt"), whilePlacing ? "new" : "old");
+        EXPECT_EQ(sourceFiles(killed), whilePlacing ? 50 : 0);
 
-        // A kill that came only after the unpacking had ended leaves the whole package.
         undoCutShortUnpacking(world / "root");
-        if (kill % 2 == 0 || isHalfPlaced)
-            EXPECT_EQ(listing(), before);
-        else
-            EXPECT_THAT(listing(), testing::AnyOf(before, after));
+        EXPECT_EQ(listing(), before);
         takeBack();
     }
-    EXPECT_GT(halfPlaced, 0) << "no kill came in the middle of placing";
 }
 
 } // namespace

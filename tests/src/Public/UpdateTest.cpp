@@ -232,7 +232,7 @@ TEST_F(UpdateService, EachPackagesVersionIsStoredAsItsFilesAreKept) {
 TEST_F(UpdateService, AKillAnywhereInKeepingAPackageLeavesItsFilesAndItsVersionBothOldOrBothNew) {
     if (!support::canKill)
         GTEST_SKIP() << support::noKilling;
-    // Enough files that placing them takes a while; the first replaces one that is there.
+    // The first replaces one that is there.
     std::vector<support::ZipEntry> entries{{"res/tip.txt", "new"}};
     for (int file = 0; file < 300; ++file)
         entries.push_back({fmt::format("src/filler/{}.lua", file), "return {}"});
@@ -251,6 +251,8 @@ TEST_F(UpdateService, AKillAnywhereInKeepingAPackageLeavesItsFilesAndItsVersionB
                 support::dieNow();
             return false;
         };
+        if (point == Point::Placing)
+            support::dieBeforeRenamingOnto(dataDir / "src/filler/150.lua");
         const auto record = [&] {
             if (point == Point::BeforeTheRecord)
                 support::dieNow();
@@ -264,22 +266,18 @@ TEST_F(UpdateService, AKillAnywhereInKeepingAPackageLeavesItsFilesAndItsVersionB
         engine::place(archive, dataDir, isCancelled, within, "1.1").keepWith(record);
     };
 
-    int halfPlaced = 0;
-    // A kill while placing may come too late, so that one is tried until it lands.
-    std::vector<Point> points{Point::Staging, Point::BeforeTheRecord, Point::AfterTheRecord, Point::AfterKeeping};
-    points.insert(points.begin() + 1, 5, Point::Placing);
-    for (const auto point : points) {
-        if (point == Point::Placing && halfPlaced > 0)
-            continue;
+    for (const auto point :
+         {Point::Staging, Point::Placing, Point::BeforeTheRecord, Point::AfterTheRecord, Point::AfterKeeping}) {
         SCOPED_TRACE(static_cast<int>(point));
         launchGame();
         std::filesystem::remove_all(dataDir / "src");
         writeFile("res/tip.txt", "old");
         Update::setLocalVersion("1.0");
-        support::killWhile(
-            [&] { keepPackage(point); },
-            [&] { return point == Point::Placing && std::ifstream(dataDir / "res/tip.txt").get() == 'n'; });
-        halfPlaced += tip() == "new" && fillers() < 300;
+        support::killWhile([&] { keepPackage(point); });
+        if (point == Point::Placing) {
+            ASSERT_EQ(tip(), "new");
+            ASSERT_EQ(fillers(), 150) << "the kill comes in the middle of placing";
+        }
 
         // A start that reaches its first scene, so that the next one counts no failed starts.
         startGame();
@@ -292,7 +290,6 @@ TEST_F(UpdateService, AKillAnywhereInKeepingAPackageLeavesItsFilesAndItsVersionB
             EXPECT_EQ(version, isRecorded ? "1.1" : "1.0");
         }
     }
-    EXPECT_GT(halfPlaced, 0) << "no kill came in the middle of placing";
 }
 
 TEST_F(UpdateService, NothingOfTheOldRunFiresAfterARestartFromInsideAClick) {
