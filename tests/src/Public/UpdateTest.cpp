@@ -2,6 +2,7 @@
 
 #include "engine/io/Files.h"
 #include "engine/io/Store.h"
+#include "engine/io/System.h"
 #include "engine/io/Zip.h"
 #include "src/Config.h"
 #include "src/Data/ServerTime.h"
@@ -167,6 +168,31 @@ TEST_F(UpdateService, APackageIsFetchedOnlyAsFarAsItsStatedSizeAllows) {
     }
     EXPECT_EQ(offer(archive.size() - 2'000), std::nullopt) << "a little short is within the margin";
     EXPECT_EQ(Update::getLocalVersion(), "1.1");
+}
+
+TEST_F(UpdateService, NoDownloadIsWrittenThroughAStorageFolderThatHasBecomeALinkSinceTheStart) {
+    if (!engine::hasLinks)
+        GTEST_SKIP() << "Windows lets only some users make links";
+    namespace fs = std::filesystem;
+    server.serve("/images/face.png", {files().read("image/zjh.png")});
+    publish({zipArchive({{"res/a.txt", "a"}})});
+    startGame();
+    const auto elsewhere = *engine::createFreshFolder(fs::temp_directory_path() / "brenvale-elsewhere-XXXXXX");
+    for (const auto* folder : {"Download", "webImage"}) {
+        fs::remove_all(dataDir / folder);
+        fs::create_directories(elsewhere / folder);
+        fs::create_directory_symlink(elsewhere / folder, dataDir / folder);
+    }
+
+    EXPECT_EQ(outcomeOf(&Update::checkUpdate), Update::CODE_UPDATE_SMALL_VERSION);
+    EXPECT_EQ(outcomeOf(&Update::update), Update::CODE_ERROR_DOWNLOAD);
+    EXPECT_EQ(timesPrinted("Download/1.1.zip leads through a link"), 1);
+    int shown = 0;
+    utils->setWebImageToImageView(*scene()->add(make<ImageView>()), "face.png", [&] { ++shown; });
+    waitUntil([&] { return printed("webImage/face.png leads through a link"); }, 0s);
+    EXPECT_EQ(shown, 0);
+    EXPECT_TRUE(fs::is_empty(elsewhere / "Download") && fs::is_empty(elsewhere / "webImage"));
+    fs::remove_all(elsewhere);
 }
 
 TEST_F(UpdateService, APackageThatFailsAtItsBoundsThreeTimesIsNotFetchedAgainInTheRun) {
