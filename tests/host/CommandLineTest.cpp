@@ -171,6 +171,24 @@ TEST_F(CommandLine, TheGamesOwnFoldersKeepWorkingNewEmptyOrMadeBeforeTheMark) {
     EXPECT_THAT(readFile(dataDir / "earlier/settings.json"), HasSubstr(R"("soundMusic": false)"));
 }
 
+TEST_F(CommandLine, AnAdoptedFolderKeepsThePlayersFilesThroughTheCleanUpOfItsFirstStart) {
+    // As a build from before the mark left a folder that a player named, and as a start that ended after making the
+    // mark left one. Neither has this build's stamp, so the first start cleans up the root.
+    writeFile("earlier/settings.json", earlierStore);
+    writeFile("unwritten/.brenvale", "");
+    for (const auto& root : {dataDir / "earlier", dataDir / "unwritten"}) {
+        SCOPED_TRACE(root);
+        writeFile(textOf(root / "Documents/cv.txt"), "mine");
+        writeFile(textOf(root / "notes.txt"), "mine");
+        auto game = start({"--data-dir", root});
+        ASSERT_TRUE(prints(game, battleIsOpen));
+        game.send(SIGTERM);
+        EXPECT_EQ(finish(game), 0) << game.complaints();
+        EXPECT_EQ(readFile(root / "Documents/cv.txt"), "mine");
+        EXPECT_EQ(readFile(root / "notes.txt"), "mine");
+    }
+}
+
 TEST_F(CommandLine, ADataFolderWhosePackagesOrImagesFolderIsALinkIsRefusedAndWhatItLeadsToStays) {
     for (const auto* folder : {"Download", "webImage"}) {
         SCOPED_TRACE(folder);
