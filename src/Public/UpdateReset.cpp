@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <ranges>
 
 namespace brenvale {
 
@@ -47,8 +48,7 @@ bool isLeftOverByAWrite(std::string_view name) {
 /// Whether the root's entry of that name would shadow one of the game's files: a search path after the root, where
 /// the packaged files lie, holds the name too.
 bool shadowsTheGamesFiles(const std::filesystem::path& name) {
-    const auto& paths = files().searchPaths();
-    return std::any_of(paths.begin() + 1, paths.end(), [&](const std::string& folder) {
+    return std::ranges::any_of(files().searchPaths() | std::views::drop(1), [&](const std::string& folder) {
         std::error_code ignored;
         return std::filesystem::symlink_status(pathOf(folder) / name, ignored).type() !=
                std::filesystem::file_type::not_found;
