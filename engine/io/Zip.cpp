@@ -32,8 +32,13 @@ constexpr std::uint32_t unixKind = 0170000, unixFile = 0100000, unixFolder = 004
 
 constexpr std::string_view scratchPrefix = ".unpacking-";
 constexpr std::string_view planName = "placing.json";
-/// A plan takes some tens of bytes an entry.
-constexpr std::uintmax_t largestPlan = 64 << 20;
+/// As many as an archive holds without the format's 64-bit extension, some hundred and forty times the files that the
+/// game ships. A placing's plan names each file once and each folder that it makes once, so no more paths than this.
+constexpr std::uint64_t mostEntries = 65535;
+/// A plan takes some tens of bytes a path, and a kilobyte is room for a long one.
+constexpr std::uintmax_t largestPlan = mostEntries << 10;
+/// Each file of a plan is four values, its list and the three in it; a folder is one.
+constexpr std::size_t mostPlanValues = 4 * mostEntries + 8;
 
 /// Names that Windows gives to devices, whatever follows them after a dot.
 constexpr std::array<std::string_view, 6> deviceNames{"con", "prn", "aux", "nul", "conin$", "conout$"};
@@ -128,6 +133,8 @@ public:
     }
 
     [[nodiscard]] std::vector<Entry> entries() const {
+        if (_zip->entryCount() > mostEntries)
+            fail("it has more than {} entries", mostEntries);
         std::vector<Entry> entries;
         std::uint64_t total = 0;
         for (std::uint64_t index = 0; index < _zip->entryCount(); ++index) {
@@ -164,12 +171,18 @@ private:
     std::unique_ptr<ZipReader> _zip;
 };
 
-/// Strictly inside one of the folders: the folder's own entry creates it, but a file may not take its name.
+/// Strictly inside one of the folders, when any are named: the folder's own entry creates it, but a file may not take
+/// its name.
+bool liesWithin(const fs::path& path, bool isFolder, std::span<const std::string> folders) {
+    if (folders.empty())
+        return true;
+    const auto normal = path.lexically_normal();
+    const auto depth = std::distance(normal.begin(), normal.end());
+    return std::ranges::find(folders, textOf(*normal.begin())) != folders.end() && (depth > 1 || isFolder);
+}
+
 bool liesWithin(const Entry& entry, std::span<const std::string> folders) {
-    const auto path = entry.path.lexically_normal();
-    const auto depth = std::distance(path.begin(), path.end());
-    return std::ranges::find(folders, textOf(*path.begin())) != folders.end() &&
-           (depth > 1 || !entry.path.has_filename());
+    return liesWithin(entry.path, !entry.path.has_filename(), folders);
 }
 
 fs::path scratchFile(const fs::path& scratch, std::string_view kind, std::uint64_t index) {
@@ -203,29 +216,38 @@ struct Plan {
     }
 
     /// The plan of an earlier run is outside input like any file in the folder, and is refused whole unless each of its
-    /// paths is one that placing could have written.
-    [[nodiscard]] static Plan read(const fs::path& file) {
+    /// paths is one that placing could have written, within those folders of it when any are named, and it names no
+    /// more paths than a placing does.
+    [[nodiscard]] static Plan read(const fs::path& file, std::span<const std::string> within) {
         if (isLink(file))
             fail("{} is a link", textOf(file));
-        const auto saved = parseJson(readFile(file, largestPlan));
+        const auto saved = parseJson(readFile(file, largestPlan), mostPlanValues);
         Plan plan;
         for (const auto& folder : saved.at("folders"))
-            plan.folders.push_back(planned(folder));
+            plan.folders.push_back(planned(folder, true, within));
         for (const auto& entry : saved.at("files"))
-            plan.files.push_back({entry.at(0).get<std::uint64_t>(), planned(entry.at(1)), entry.at(2).get<bool>()});
+            plan.files.push_back(
+                {entry.at(0).get<std::uint64_t>(), planned(entry.at(1), false, within), entry.at(2).get<bool>()});
+        if (plan.paths() > mostEntries)
+            fail("it names more than {} paths", mostEntries);
         if (const auto mark = saved.find("mark"); mark != saved.end())
             plan.mark = mark->get<std::string>();
         return plan;
     }
 
+    [[nodiscard]] std::size_t paths() const { return folders.size() + files.size(); }
+
 private:
-    [[nodiscard]] static fs::path planned(const nlohmann::json& value) {
+    [[nodiscard]] static fs::path planned(const nlohmann::json& value, bool isFolder,
+                                          std::span<const std::string> within) {
         const auto text = value.get<std::string>();
         if (const auto fault = placingFault(text))
             fail("{} {}", text, *fault);
         const auto path = pathOf(text).lexically_normal();
         if (!path.has_filename() || path == ".")
             fail("{} names no file", text);
+        if (!liesWithin(path, isFolder, within))
+            fail("{} lies outside {}", text, fmt::join(within, " and "));
         return path;
     }
 };
@@ -241,13 +263,18 @@ void expectNoLink(const fs::path& root, const fs::path& path) {
 
 /// Puts back the files that the plan's placing replaced, and removes those that it added and the folders that it
 /// made. Any part of that may have been done before, by an earlier attempt. Nothing is done when a path of the plan
-/// leads through a link, since a link in the folder is never followed.
+/// leads through a link, since a link in the folder is never followed, or when what waits to be put back is anything
+/// but a plain file, the only kind that placing sets aside.
 void takeBack(const fs::path& root, const fs::path& scratch, const Plan& plan) {
+    std::error_code ignored;
     for (const auto& folder : plan.folders)
         expectNoLink(root, folder);
-    for (const auto& file : plan.files)
+    for (const auto& file : plan.files) {
         expectNoLink(root, file.path);
-    std::error_code ignored;
+        if (const auto earlier = fs::symlink_status(scratchFile(scratch, "old", file.index), ignored);
+            fs::exists(earlier) && !fs::is_regular_file(earlier))
+            fail("what {} replaced is no plain file", textOf(file.path));
+    }
     for (const auto& file : plan.files | std::views::reverse) {
         const auto target = root / file.path;
         if (const auto earlier = scratchFile(scratch, "old", file.index);
@@ -298,7 +325,7 @@ public:
         auto plan = planFor(entries);
         plan.mark = _mark;
         const auto text = plan.text();
-        if (text.size() > largestPlan)
+        if (plan.paths() > mostEntries || text.size() > largestPlan)
             fail("it has too many entries");
         if (const auto error = replaceFile(_scratch / planName, text))
             fail("{} cannot be written: {}", textOf(_scratch), error.message());
@@ -341,9 +368,12 @@ private:
             }
             if (!entry.path.has_filename())
                 continue;
+            // Only a plain file is set aside, and so only a plain file is ever put back.
             const auto existing = fs::symlink_status(_root / entry.path);
             if (fs::is_directory(existing))
                 fail("a folder stands in the place of {}", textOf(entry.path));
+            if (fs::exists(existing) && !fs::is_regular_file(existing))
+                fail("a link or another kind of file stands in the place of {}", textOf(entry.path));
             plan.files.push_back({entry.index, entry.path, fs::exists(existing)});
         }
         return plan;
@@ -409,7 +439,8 @@ Placing place(const fs::path& archive, const fs::path& destination, const std::f
     fail("Cannot unpack {}: {}", textOf(archive), error.what());
 }
 
-void undoCutShortUnpacking(const fs::path& folder, const std::function<bool(std::string_view mark)>& isKept) {
+void undoCutShortUnpacking(const fs::path& folder, const std::function<bool(std::string_view mark)>& isKept,
+                           std::span<const std::string> within) {
     std::error_code error;
     std::vector<fs::path> scratches;
     for (const auto& entry : fs::directory_iterator(folder, error))
@@ -420,7 +451,7 @@ void undoCutShortUnpacking(const fs::path& folder, const std::function<bool(std:
         if (const auto planFile = scratch / planName;
             !isLink(scratch) && fs::exists(fs::symlink_status(planFile, error))) {
             try {
-                const auto plan = Plan::read(planFile);
+                const auto plan = Plan::read(planFile, within);
                 if (!plan.mark.empty() && isKept && isKept(plan.mark)) {
                     warn(fmt::format("an unpacking into {} was cut short after it was kept", textOf(folder)));
                 } else {

@@ -49,9 +49,11 @@ private:
 
 /// Takes back what an unpacking into the folder that was cut short, by a kill or a power cut, had placed there, and
 /// removes what it had staged; a placing whose mark `isKept` recognises stays as it is. A plan that names a path which
-/// placing could not have written, or which leads through a link, is refused whole and told on the console. For the
+/// placing could not have written (outside the folders of it that `within` names, when it names any), or which leads
+/// through a link, or that would put back anything but a plain file, is refused whole and told on the console. For the
 /// start of a run, before anything in the folder is read.
 void undoCutShortUnpacking(const std::filesystem::path& folder,
-                           const std::function<bool(std::string_view mark)>& isKept = {});
+                           const std::function<bool(std::string_view mark)>& isKept = {},
+                           std::span<const std::string> within = {});
 
 } // namespace engine

@@ -104,6 +104,10 @@ void Update::downloadZip() {
     const auto key = nextPackage();
     const auto& url = getZipUrl(key);
     const auto path = *STORAGE_PATH_ZIP + getFileName(url);
+    // The start refuses a packages' folder that is a link, and one that has become a link since is not written through.
+    if (files().leadsThroughLink(path))
+        return failDownload(static_cast<int>(Download::Code::TransferFailed),
+                            fmt::format("{} leads through a link", path), false);
     const auto onProgress = [this](std::int64_t received, std::int64_t expected) {
         if (progressCallbak)
             progressCallbak(
@@ -159,7 +163,7 @@ void Update::uncompress(const std::string& filePath) {
     };
     // Only into the two folders that the repair removes, so that a package can neither shadow a file for ever nor
     // reach the settings.
-    Download::uncompress(filePath, files().writablePath(), _lifetime, onDone, {"src", "res"}, {version, storeVersion});
+    Download::uncompress(filePath, files().writablePath(), _lifetime, onDone, contentFolders, {version, storeVersion});
 }
 
 const VersionFile& Update::checked() const {

@@ -6,6 +6,9 @@
 #include "src/Public/UserDefault.h"
 #include "src/Public/VersionFile.h"
 
+#include <string>
+#include <vector>
+
 namespace brenvale {
 
 /// Where update packages and web images are kept: these folders of the writable root.
@@ -13,6 +16,8 @@ inline constexpr Global<std::string> STORAGE_PATH_ZIP{"STORAGE_PATH_ZIP"};
 inline constexpr Global<std::string> STORAGE_PATH_IMAGE{"STORAGE_PATH_IMAGE"};
 inline constexpr std::string_view packageFolder = "Download/";
 inline constexpr std::string_view imageFolder = "webImage/";
+/// The folders of the writable root that a package fills, and all that it may hold.
+inline const std::vector<std::string> contentFolders{"src", "res"};
 
 /// One run of the hot update: it compares the server's content version with the local one and, on its caller's word,
 /// downloads and unpacks the missing packages in turn. It shows nothing itself, and ending it cancels what it is doing.
@@ -84,11 +89,12 @@ public:
     static void setWebImageToImageView(ImageView& imageView, const std::string& fileName,
                                        std::function<void()> func = {});
 
-    /// For the start of a process, before anything is read: takes back a package whose unpacking was cut short, and
-    /// removes what unfinished writes left. The downloaded content goes too, since it may be what failed, and this
-    /// start runs on the packaged files, after a run that failed with an error before its first scene opened, after one
-    /// whose error named a downloaded file, and after two starts in a row that ended before their first scene in any
-    /// other way (killed, crashed, hung or closed).
+    /// For the start of a process, before anything is read: refuses a data folder whose packages' or web images'
+    /// folder is a link, takes back a package whose unpacking was cut short, and removes what unfinished writes left.
+    /// The downloaded content goes too, since it may be what failed, and this start runs on the packaged files, after a
+    /// run that failed with an error before its first scene opened, after one whose error named a downloaded file, and
+    /// after two starts in a row that ended before their first scene in any other way (killed, crashed, hung or
+    /// closed).
     static void recoverEarlierRun();
     /// Before a start reads content: counts it among those that have not reached their first scene.
     static void markStart();

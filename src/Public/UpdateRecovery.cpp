@@ -149,10 +149,17 @@ std::optional<std::string> reasonToSetAside() {
 
 void Update::recoverEarlierRun() {
     const auto& root = files().writablePath();
+    // In a folder that a link leads to the game cannot tell its own leftovers from a player's files, and so it neither
+    // cleans up there nor keeps its packages and pictures there.
+    for (const auto folder : {packageFolder, imageFolder})
+        if (files().leadsThroughLink(std::string(folder)))
+            fail("the data folder {} has a {} that is a link; the game keeps its downloads in a folder of its own "
+                 "there, so remove the link or name another folder",
+                 textOf(pathOf(root).parent_path()), folder.substr(0, folder.size() - 1));
     for (const auto& folder : {root, root + std::string(packageFolder), root + std::string(imageFolder)}) {
         // A package's placing is kept once its version is stored.
-        engine::undoCutShortUnpacking(pathOf(folder),
-                                      [](std::string_view version) { return getLocalVersion() == version; });
+        engine::undoCutShortUnpacking(
+            pathOf(folder), [](std::string_view version) { return getLocalVersion() == version; }, contentFolders);
         engine::PendingFile::removeAbandoned(pathOf(folder));
     }
 

@@ -1,6 +1,7 @@
 #include "engine/core/MainQueue.h"
 #include "engine/gfx/Font.h"
 #include "engine/io/Files.h"
+#include "engine/io/PendingFile.h"
 #include "engine/io/Store.h"
 #include "engine/net/Http.h"
 #include "engine/scene/Director.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <ranges>
 
 namespace brenvale {
 
@@ -36,14 +38,33 @@ bool isTheGamesOwn(std::string_view name) {
            std::ranges::any_of(beginnings, [&](const char* beginning) { return name.starts_with(beginning); });
 }
 
-/// Anything else at the root was left by an earlier version, whose packages could place files there that shadow the
-/// game's own for ever (a Config.lua among them), or by a start that was cut short. A link goes as itself.
+/// What a write of the game's leaves for a moment, and leaves behind when it is cut short: a probe of whether the
+/// folder can be written, a file that is not yet whole, an unpacking's scratch folder.
+bool isLeftOverByAWrite(std::string_view name) {
+    return name.starts_with(".writable-") || name.starts_with(".unpacking-") ||
+           name.find(engine::PendingFile::mark) != name.npos;
+}
+
+/// Whether the root's entry of that name would shadow one of the game's files: a search path after the root, where
+/// the packaged files lie, holds the name too.
+bool shadowsTheGamesFiles(const std::filesystem::path& name) {
+    return std::ranges::any_of(files().searchPaths() | std::views::drop(1), [&](const std::string& folder) {
+        std::error_code ignored;
+        return std::filesystem::symlink_status(pathOf(folder) / name, ignored).type() !=
+               std::filesystem::file_type::not_found;
+    });
+}
+
+/// An earlier version's packages could place files at the root that shadow the game's own for ever (a Config.lua
+/// among them), and a start that was cut short may have left what it was writing. Those go, a link as itself; all
+/// else at the root is the player's, and stays.
 void removeLeftoversAtTheRoot() {
     const auto root = pathOf(files().writablePath());
     std::error_code error;
     std::vector<std::filesystem::path> leftovers;
     for (const auto& entry : std::filesystem::directory_iterator(root, error))
-        if (!isTheGamesOwn(textOf(entry.path().filename())))
+        if (const auto name = textOf(entry.path().filename());
+            !isTheGamesOwn(name) && (isLeftOverByAWrite(name) || shadowsTheGamesFiles(entry.path().filename())))
             leftovers.push_back(entry.path());
     // A file, a folder or a link alike.
     for (const auto& leftover : leftovers)

@@ -86,6 +86,10 @@ void Utils::setWebImageToImageView(ImageView& imageView, const std::string& file
         if (code != Download::Code::Success)
             return;
         if (!files().exists(path)) {
+            // The start refuses a cache folder that is a link, and one that has become a link since is not written
+            // through.
+            if (files().leadsThroughLink(path))
+                return print(fmt::format("{} leads through a link", path));
             if (!image.saveToFile(path))
                 return;
             textures().add(path, image.picture);

@@ -65,6 +65,8 @@ void SceneTest3::testText() {
 }
 
 void SceneTest3::testFile() {
+    if (files().leadsThroughLink(testArchive()))
+        return print("错误回调", fmt::format("{} leads through a link", testArchive()));
     Download::createDownloadFile(
         *TEST_FILE_URL, testArchive(), weak(this), [] { print("完成回调"); },
         [](std::int64_t received, std::int64_t expected) { print("进度回调", received, expected); },
@@ -80,7 +82,7 @@ void SceneTest3::testUnpacking() {
         print(fmt::format("{} leads through a link", *STORAGE_PATH_ZIP));
         return onDone(Download::Code::BadArchive);
     }
-    Download::uncompress(testArchive(), *STORAGE_PATH_ZIP, weak(this), onDone, {"src", "res"});
+    Download::uncompress(testArchive(), *STORAGE_PATH_ZIP, weak(this), onDone, contentFolders);
 }
 
 void SceneTest3::update() {

@@ -171,6 +171,42 @@ TEST_F(CommandLine, TheGamesOwnFoldersKeepWorkingNewEmptyOrMadeBeforeTheMark) {
     EXPECT_THAT(readFile(dataDir / "earlier/settings.json"), HasSubstr(R"("soundMusic": false)"));
 }
 
+TEST_F(CommandLine, AnAdoptedFolderKeepsThePlayersFilesThroughTheCleanUpOfItsFirstStart) {
+    // As a build from before the mark left a folder that a player named, and as a start that ended after making the
+    // mark left one. Neither has this build's stamp, so the first start cleans up the root.
+    writeFile("earlier/settings.json", earlierStore);
+    writeFile("unwritten/.brenvale", "");
+    for (const auto& root : {dataDir / "earlier", dataDir / "unwritten"}) {
+        SCOPED_TRACE(root);
+        writeFile(textOf(root / "Documents/cv.txt"), "mine");
+        writeFile(textOf(root / "notes.txt"), "mine");
+        auto game = start({"--data-dir", root});
+        ASSERT_TRUE(prints(game, battleIsOpen));
+        game.send(SIGTERM);
+        EXPECT_EQ(finish(game), 0) << game.complaints();
+        EXPECT_EQ(readFile(root / "Documents/cv.txt"), "mine");
+        EXPECT_EQ(readFile(root / "notes.txt"), "mine");
+    }
+}
+
+TEST_F(CommandLine, ADataFolderWhosePackagesOrImagesFolderIsALinkIsRefusedAndWhatItLeadsToStays) {
+    for (const auto* folder : {"Download", "webImage"}) {
+        SCOPED_TRACE(folder);
+        const auto root = dataDir / "linked" / folder;
+        const auto mine = dataDir / "mine" / folder;
+        // Names that the game's own unfinished writes and unpackings would bear.
+        writeFile(textOf(mine / "thesis.docx.pending-a1B2c3"), "mine");
+        writeFile(textOf(mine / ".unpacking-backup/placing.json"), R"({"folders": [], "files": []})");
+        writeFile(textOf(mine / ".unpacking-backup/chapter.docx"), "mine");
+        writeFile(textOf(root / ".brenvale"), "");
+        fs::create_directory_symlink(mine, root / folder);
+        const auto before = listing(mine);
+        expectRefusal(fmt::format("has a {} that is a link", folder), {"--data-dir", root});
+        EXPECT_EQ(listing(mine), before);
+        EXPECT_TRUE(fs::is_symlink(root / folder));
+    }
+}
+
 TEST_F(CommandLine, ASecondGameOnTheSameFolderIsRefusedWhileTheFirstRuns) {
     const Words options{"--data-dir", dataDir / "busy"};
     auto first = start(options);

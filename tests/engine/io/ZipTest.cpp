@@ -102,9 +102,16 @@ TEST_F(Zip, AHostileOrDamagedArchiveChangesNothing) {
         {"<html>", "not a zip archive"},
         {"", "not a zip archive"},
     };
+    std::vector<support::ZipEntry> many;
+    for (int file = 0; file < 65536; ++file)
+        many.push_back({fmt::format("res/{}", file)});
+    cases.emplace_back(zipArchive(many), "more than 65535 entries");
     if (hasLinks) {
         fs::create_directory_symlink(world, world / "root/link");
         cases.emplace_back(after({"link/escaped", "x"}), "through a link");
+        // Placing sets aside only a plain file, the one kind that it puts back.
+        fs::create_symlink(world / "root/res/kept.txt", world / "root/res/linked.txt");
+        cases.emplace_back(after({"res/linked.txt", "x"}), "a link or another kind of file stands in the place");
     }
     const auto before = listing();
     for (const auto& [archive, reason] : cases) {
@@ -184,13 +191,14 @@ protected:
         writeFile("world/root/" + scratch + "/placing.json", plan.dump());
         writeFile("world/root/" + scratch + "/old0", "planted");
     }
+
+    static nlohmann::json filesOnly(const std::string& path, bool replaces) {
+        return {{"folders", nlohmann::json::array()}, {"files", {{0, path, replaces}}}};
+    }
 };
 
 TEST_F(CutShortPlan, APlanThatLeadsOutsideItsFolderOrThroughALinkIsRefusedAndLogged) {
     const auto victim = textOf(world / "victim/a.txt");
-    const auto filesOnly = [](const std::string& path, bool replaces) {
-        return nlohmann::json{{"folders", nlohmann::json::array()}, {"files", {{0, path, replaces}}}};
-    };
     std::vector<std::pair<nlohmann::json, std::string_view>> cases = {
         {filesOnly("../victim/a.txt", false), "outside the folder"},
         {filesOnly("../victim/a.txt", true), "outside the folder"},
@@ -222,6 +230,57 @@ TEST_F(CutShortPlan, APlanThatLeadsOutsideItsFolderOrThroughALinkIsRefusedAndLog
         EXPECT_EQ(timesPrinted(reason), 1);
         console.clear();
     }
+}
+
+TEST_F(CutShortPlan, APlanPutsBackOnlyAPlainFileWithinItsFoldersAndNamesNoMorePathsThanAPackageCan) {
+    auto tooManyPaths = filesOnly("res/a.txt", false);
+    for (int folder = 0; folder < 65536; ++folder)
+        tooManyPaths["folders"].push_back(fmt::format("res/{}", folder));
+    auto tooManyValues = filesOnly("res/a.txt", false);
+    tooManyValues["files"][0].insert(tooManyValues["files"][0].end(), 300'000, 0);
+    const auto folderOfMine = [&](const fs::path& old) {
+        fs::create_directory(old);
+        writeFile(textOf(old.lexically_relative(dataDir) / "a.txt"), "mine");
+    };
+    const auto linkOutside = [&](const fs::path& old) { fs::create_directory_symlink(world / "victim", old); };
+    const auto plain = [](const fs::path&) {};
+    const std::vector<std::string> content{"src", "res"};
+    struct Case {
+        nlohmann::json plan;
+        std::function<void(const fs::path&)> makeOld;
+        std::string_view reason;
+    };
+    std::vector<Case> cases = {
+        {filesOnly("res/evil", true), folderOfMine, "no plain file"},
+        {filesOnly("Download", true), plain, "Download lies outside src and res"},
+        {filesOnly("src", false), plain, "src lies outside src and res"},
+        {{{"folders", {"webImage"}}, {"files", nlohmann::json::array()}}, plain, "lies outside src and res"},
+        {tooManyPaths, plain, "more than 65535 paths"},
+        {tooManyValues, plain, "more than"},
+    };
+    if (hasLinks) {
+        cases.push_back({filesOnly("res/evil", true), linkOutside, "no plain file"});
+        cases.push_back({filesOnly("Download", true), linkOutside, "lies outside src and res"});
+    }
+    fs::create_directory(world / "root/Download");
+    const auto before = listing();
+    for (const auto& [plan, makeOld, reason] : cases) {
+        SCOPED_TRACE(reason);
+        plant(plan);
+        const auto old = world / "root/.unpacking-abcdef/old0";
+        fs::remove(old);
+        makeOld(old);
+        undoCutShortUnpacking(world / "root", {}, content);
+        EXPECT_EQ(listing(), before);
+        EXPECT_EQ(timesPrinted("cannot be taken back"), 1);
+        EXPECT_TRUE(printed(reason));
+        console.clear();
+    }
+
+    // What placing did set aside goes back.
+    plant(filesOnly("res/kept.txt", true));
+    undoCutShortUnpacking(world / "root", {}, content);
+    EXPECT_EQ(readFile(world / "root/res/kept.txt"), "planted");
 }
 
 TEST_F(CutShortPlan, AScratchFolderOrPlanThatIsALinkIsNeverFollowed) {

@@ -3,23 +3,23 @@
 #include "tests/support/GameTest.h"
 
 #include <array>
+#include <span>
 
 namespace brenvale {
+
 namespace {
 
 namespace fs = std::filesystem;
 
-/// A player who keeps the downloaded folders elsewhere, on another disk say, with links to them in the data folder.
+/// A player who keeps folders of the data folder elsewhere, on another disk say, with links to them in its place.
 class LinkedFolders : public GameTest {
 protected:
-    static constexpr std::array<std::string_view, 4> folders{"src", "res", "Download", "webImage"};
-
     ~LinkedFolders() override {
         std::error_code ignored;
         fs::remove_all(elsewhere, ignored);
     }
 
-    void linkAway() {
+    void linkAway(std::span<const std::string_view> folders) {
         for (const auto folder : folders) {
             std::error_code ignored;
             fs::remove_all(dataDir / folder, ignored);
@@ -36,6 +36,8 @@ protected:
 TEST_F(LinkedFolders, NoRemovalEmptiesWhatAFolderLinksTo) {
     if (!engine::hasLinks)
         GTEST_SKIP() << "Windows lets only some users make links";
+    static constexpr std::array<std::string_view, 2> content{"src", "res"};
+    static constexpr std::array<std::string_view, 2> storage{"Download", "webImage"};
     const struct {
         std::string_view removal;
         std::function<void()> run;
@@ -52,10 +54,12 @@ TEST_F(LinkedFolders, NoRemovalEmptiesWhatAFolderLinksTo) {
              writeFile(".failed-start", "a failure\n");
              startGame();
          },
-         {"src", "res", "Download"}},
+         {"src", "res"}},
+        // The storage folders, which a start refuses as links, have become links while the game runs.
         {"the repair",
          [&] {
              startGame();
+             linkAway(storage);
              openScene("SceneLogin");
              tapText("修复游戏");
              waitForScene("SceneBattle");
@@ -64,12 +68,36 @@ TEST_F(LinkedFolders, NoRemovalEmptiesWhatAFolderLinksTo) {
     };
     for (const auto& [removal, run, removed] : removals) {
         SCOPED_TRACE(removal);
-        linkAway();
+        linkAway(content);
         run();
-        for (const auto folder : folders) {
+        for (const auto folder : {"src", "res", "Download", "webImage"}) {
+            if (!fs::exists(elsewhere / folder))
+                continue;
             EXPECT_EQ(engine::readFile(elsewhere / folder / "kept.txt"), "kept") << folder;
             EXPECT_EQ(fs::is_symlink(dataDir / folder), std::ranges::find(removed, folder) == removed.end()) << folder;
         }
+    }
+}
+
+TEST_F(LinkedFolders, AStartRefusesALinkedStorageFolderBeforeItRemovesAnything) {
+    if (!engine::hasLinks)
+        GTEST_SKIP() << "Windows lets only some users make links";
+    for (const std::string_view folder : {"Download", "webImage"}) {
+        SCOPED_TRACE(folder);
+        linkAway(std::array{folder});
+        // Names that the game's own unfinished writes and unpackings bear, and a start that is to set the downloaded
+        // content aside.
+        writeFile(engine::textOf(elsewhere / folder / "thesis.docx.pending-a1B2c3"), "mine");
+        writeFile(engine::textOf(elsewhere / folder / ".unpacking-backup/placing.json"),
+                  R"({"folders":[],"files":[]})");
+        writeFile(".failed-start", "a failure\n");
+        writeFile("res/downloaded.txt", "downloaded");
+
+        EXPECT_ERROR(launchGame(), fmt::format("has a {} that is a link", folder));
+        EXPECT_EQ(engine::readFile(elsewhere / folder / "thesis.docx.pending-a1B2c3"), "mine");
+        EXPECT_TRUE(fs::exists(elsewhere / folder / ".unpacking-backup/placing.json"));
+        EXPECT_TRUE(fs::exists(dataDir / "res/downloaded.txt") && fs::exists(dataDir / ".failed-start"));
+        fs::remove(dataDir / folder);
     }
 }
 

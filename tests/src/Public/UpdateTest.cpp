@@ -2,6 +2,7 @@
 
 #include "engine/io/Files.h"
 #include "engine/io/Store.h"
+#include "engine/io/System.h"
 #include "engine/io/Zip.h"
 #include "src/Config.h"
 #include "src/Data/ServerTime.h"
@@ -167,6 +168,31 @@ TEST_F(UpdateService, APackageIsFetchedOnlyAsFarAsItsStatedSizeAllows) {
     }
     EXPECT_EQ(offer(archive.size() - 2'000), std::nullopt) << "a little short is within the margin";
     EXPECT_EQ(Update::getLocalVersion(), "1.1");
+}
+
+TEST_F(UpdateService, NoDownloadIsWrittenThroughAStorageFolderThatHasBecomeALinkSinceTheStart) {
+    if (!engine::hasLinks)
+        GTEST_SKIP() << "Windows lets only some users make links";
+    namespace fs = std::filesystem;
+    server.serve("/images/face.png", {files().read("image/zjh.png")});
+    publish({zipArchive({{"res/a.txt", "a"}})});
+    startGame();
+    const auto elsewhere = *engine::createFreshFolder(fs::temp_directory_path() / "brenvale-elsewhere-XXXXXX");
+    for (const auto* folder : {"Download", "webImage"}) {
+        fs::remove_all(dataDir / folder);
+        fs::create_directories(elsewhere / folder);
+        fs::create_directory_symlink(elsewhere / folder, dataDir / folder);
+    }
+
+    EXPECT_EQ(outcomeOf(&Update::checkUpdate), Update::CODE_UPDATE_SMALL_VERSION);
+    EXPECT_EQ(outcomeOf(&Update::update), Update::CODE_ERROR_DOWNLOAD);
+    EXPECT_EQ(timesPrinted("Download/1.1.zip leads through a link"), 1);
+    int shown = 0;
+    utils->setWebImageToImageView(*scene()->add(make<ImageView>()), "face.png", [&] { ++shown; });
+    waitUntil([&] { return printed("webImage/face.png leads through a link"); }, 0s);
+    EXPECT_EQ(shown, 0);
+    EXPECT_TRUE(fs::is_empty(elsewhere / "Download") && fs::is_empty(elsewhere / "webImage"));
+    fs::remove_all(elsewhere);
 }
 
 TEST_F(UpdateService, APackageThatFailsAtItsBoundsThreeTimesIsNotFetchedAgainInTheRun) {
@@ -343,29 +369,31 @@ TEST_F(UpdateService, ABoxMayRestartTheGameInTheMiddleOfClosing) {
 }
 
 struct InstalledContent : UpdateTest {
-    /// Downloaded content, the game's own files beside it, and at the root what an earlier version or a start that was
-    /// cut short left there. Answers the files that are the game's own.
+    /// Downloaded content, the game's own files and the player's beside it, and at the root what an earlier version or
+    /// a start that was cut short left there. Answers the files that stay: the game's own, and the player's, which
+    /// shadow none of the game's.
     std::vector<std::string> plant() {
         for (const auto* leftover :
              {"res/image/logo.png", "src/downloaded.lua", "image/ui/close.png", ".writable-Ab12Cd"})
             writeFile(leftover, "left over");
         writeFile("Config.lua", "return {GAME_VERSION_FILE_PORT = 'http://localhost:1/version.json'}");
-        std::vector<std::string> own{"settings.json", "Download/1.2.zip",      "webImage/face.png",
-                                     "log/run.log",   "settings.json.damaged", ".brenvale"};
-        for (const auto& file : own | std::views::drop(1))
-            writeFile(file, "own");
-        // Windows lets only some users make links; a link at the root goes, and what it leads to stays.
+        std::vector<std::string> kept{"settings.json",         "Download/1.2.zip", "webImage/face.png", "log/run.log",
+                                      "settings.json.damaged", ".brenvale",        "Documents/cv.txt",  "notes.txt"};
+        for (const auto& file : kept | std::views::drop(1))
+            writeFile(file, "kept");
+        // Windows lets only some users make links; a link at the root that shadows a packaged folder or file goes, and
+        // what it leads to stays.
         if (hasLinks) {
-            for (const auto* link : {"packages", "face.png"})
+            for (const auto* link : {"Map", "HelloWorld.png"})
                 std::filesystem::remove(dataDir / link);
-            std::filesystem::create_directory_symlink(dataDir / "Download", dataDir / "packages");
-            std::filesystem::create_symlink(dataDir / "webImage/face.png", dataDir / "face.png");
+            std::filesystem::create_directory_symlink(dataDir / "Download", dataDir / "Map");
+            std::filesystem::create_symlink(dataDir / "webImage/face.png", dataDir / "HelloWorld.png");
         }
-        return own;
+        return kept;
     }
 };
 
-TEST_F(InstalledContent, ANewBuildRemovesWhatWasDownloadedForTheOldOneAndTheLeftoversAtTheRootOnEveryPlatform) {
+TEST_F(InstalledContent, ANewBuildRemovesWhatWasDownloadedForTheOldOneAndWhatShadowsTheGamesFilesOnEveryPlatform) {
     for (const auto platform : {Platform::Android, Platform::iPad, Platform::Windows, Platform::Linux}) {
         SCOPED_TRACE(static_cast<int>(platform));
         setup.platform = platform;
@@ -373,13 +401,13 @@ TEST_F(InstalledContent, ANewBuildRemovesWhatWasDownloadedForTheOldOneAndTheLeft
         Update::setLocalVersion("1.3");
         store().setString(setting::versionFlag, "an earlier build");
         store().flush();
-        const auto own = plant();
+        const auto kept = plant();
 
         startGame();
         // A Windows run keeps its own log there too, since the tests' package has no folder for it.
         auto files = dataFiles();
         std::erase_if(files, [](const std::string& file) { return file.starts_with("log/20"); });
-        EXPECT_THAT(files, testing::UnorderedElementsAreArray(own));
+        EXPECT_THAT(files, testing::UnorderedElementsAreArray(kept));
         EXPECT_THAT(*GAME_VERSION_FILE_PORT, Not(HasSubstr("localhost:1/"))) << "already in the start that removed it";
         EXPECT_EQ(Update::getLocalVersion(), "1.0");
         EXPECT_EQ(store().getString(setting::versionFlag), options.versionFlag);
@@ -394,17 +422,17 @@ TEST_F(InstalledContent, ANewBuildRemovesWhatWasDownloadedForTheOldOneAndTheLeft
     }
 }
 
-TEST_F(InstalledContent, TheRepairRemovesTheLeftoversAtTheRootAndEmptiesTheStorageFolders) {
+TEST_F(InstalledContent, TheRepairRemovesWhatShadowsTheGamesFilesKeepsThePlayersAndEmptiesTheStorageFolders) {
     startGame();
     plant();
     Update::resetFile();
     waitForScene("SceneBattle");
     EXPECT_THAT(*GAME_VERSION_FILE_PORT, Not(HasSubstr("localhost:1/")));
-    EXPECT_THAT(dataFiles(),
-                UnorderedElementsAre("settings.json", "log/run.log", "settings.json.damaged", ".brenvale"));
+    EXPECT_THAT(dataFiles(), UnorderedElementsAre("settings.json", "log/run.log", "settings.json.damaged", ".brenvale",
+                                                  "Documents/cv.txt", "notes.txt"));
     EXPECT_TRUE(std::filesystem::is_directory(dataDir / "Download") &&
                 std::filesystem::is_directory(dataDir / "webImage"));
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dataDir / "packages")));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dataDir / "Map")));
 }
 
 TEST_F(UpdateService, TheOlderInstallCheckKeepsItsOwnVersionKey) {
