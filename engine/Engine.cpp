@@ -22,7 +22,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <mutex>
 
 namespace engine {
 namespace {
@@ -66,8 +65,6 @@ struct Engine::Services {
 
     Setup setup;
     Registration registration{this};
-    std::mutex warningMutex;
-    std::function<void(std::string_view)> warningReceiver;
     ErrorReporter errorReporter{setup.errorObserver};
     Random rng;
     MainQueue mainQueue;
@@ -129,16 +126,6 @@ void printLine(std::string_view line) {
 
 void warnLine(std::string_view line) {
     printLine(line);
-    if (!current)
-        return;
-    const std::scoped_lock lock(current->warningMutex);
-    if (current->warningReceiver)
-        current->warningReceiver(line);
-}
-
-void setWarningReceiver(std::function<void(std::string_view)> receiver) {
-    const std::scoped_lock lock(services().warningMutex);
-    services().warningReceiver = std::move(receiver);
 }
 
 std::chrono::sys_seconds wallClock() {

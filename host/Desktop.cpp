@@ -5,6 +5,7 @@
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Input.h"
+#include "host/System.h"
 #include "src/Main.h"
 #include "src/Manager/SceneManager.h"
 
@@ -39,19 +40,28 @@ Setup onDesktop(Setup setup, std::shared_ptr<NativeSide> side) {
 struct Desktop::Side : NativeSide {
     bool openUrl(const std::string& url) override { return openInBrowser(url); }
 
-    void failedToStart(const std::string& error, const std::string& logFile) override {
-        if (failure)
+    void failedToStart(const std::string& error, const std::string& logFile, bool removesDownloads) override {
+        if (reported)
             return;
-        failure = "the game could not start: " + error;
+        reported = true;
+        auto report = "the game could not start: " + error;
         if (!logFile.empty()) {
             // In the system's own form, which on Windows has backslashes.
             const auto shown = pathOf(logFile).make_preferred().u8string();
-            *failure += "\nThe log is " + std::string(shown.begin(), shown.end()) + ".";
+            report += "\nThe log is " + std::string(shown.begin(), shown.end()) + ".";
         }
-        *failure += "\nThe next start sets the downloaded content aside and plays the installed game.";
+        if (removesDownloads)
+            report += "\nThe next start removes the downloaded content and plays the installed game.";
+        // Windows draws nothing of the error, so its player learns of it in a box as the game ends. Elsewhere the
+        // error stands over the scene, and the console has the report.
+        if (thisPlatform == Platform::Windows)
+            failure = std::move(report);
+        else
+            reportFailure(report);
     }
 
-    /// The first start failure's report.
+    bool reported = false;
+    /// The report that ends the game.
     std::optional<std::string> failure;
 };
 

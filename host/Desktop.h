@@ -11,8 +11,8 @@ public:
     /// `firstScene` opens as soon as start-up's battle has.
     Desktop(engine::Setup setup, std::optional<std::string> firstScene);
 
-    /// Until the window is closed or the game ends. A start that fails before its first scene ends it at once, as an
-    /// Error that tells the player what failed, where the log is and what the next start does.
+    /// Until the window is closed or the game ends. On Windows a start that fails before its first scene ends it at
+    /// once, as an Error that tells the player what failed, where the log is and what the next start does.
     void run();
 
 private:

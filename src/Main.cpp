@@ -111,7 +111,8 @@ std::string __G__TRACKBACK__(const Error& error) {
     }
     if (failedToStart) {
         const std::string_view message = error.what();
-        nativeSide().failedToStart(std::string(message.substr(0, message.find('\n'))), require<Log>()->filePath());
+        nativeSide().failedToStart(std::string(message.substr(0, message.find('\n'))), require<Log>()->writtenFile(),
+                                   Update::holdsDownloadedContent());
     }
     return text;
 }

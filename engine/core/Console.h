@@ -2,17 +2,14 @@
 
 #include <fmt/core.h>
 
-#include <functional>
 #include <string>
 #include <string_view>
 
 namespace engine {
 
 void printLine(std::string_view line);
-/// The engine's own warnings go to the console as other lines do, and also to the one receiver that the game may set,
-/// which may be called from any thread.
+/// The engine's own warnings go to the console as other lines do, and nowhere else; they may come from any thread.
 void warnLine(std::string_view line);
-void setWarningReceiver(std::function<void(std::string_view)> receiver);
 
 template <class First, class... Rest>
 std::string consoleText(const First& first, const Rest&... rest) {

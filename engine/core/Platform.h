@@ -31,9 +31,11 @@ public:
     }
     /// Opens a web address in the system's browser.
     virtual bool openUrl(const std::string& /*url*/) { return false; }
-    /// Hears that the game has failed to start: the error's first line, and the log file that tells more, if there is
-    /// one. A desktop then ends the game and says so.
-    virtual void failedToStart(const std::string& /*error*/, const std::string& /*logFile*/) {}
+    /// Hears that the game has failed to start: the error's first line, the log file that tells more if one was
+    /// written, and whether the next start removes the downloaded content. A Windows desktop, where nothing of the
+    /// error is drawn, then ends the game and says so; elsewhere the error stands over the scene and the game goes on.
+    virtual void failedToStart(const std::string& /*error*/, const std::string& /*logFile*/,
+                               bool /*removesDownloads*/) {}
 };
 
 [[nodiscard]] Platform platform();

@@ -96,6 +96,8 @@ public:
     /// after two starts in a row that ended before their first scene in any other way (killed, crashed, hung or
     /// closed).
     static void recoverEarlierRun();
+    /// Whether there is downloaded content, which a start after a failed one removes.
+    [[nodiscard]] static bool holdsDownloadedContent();
     /// Before a start reads content: counts it among those that have not reached their first scene.
     static void markStart();
     /// The start has reached its first scene, and the count begins again.

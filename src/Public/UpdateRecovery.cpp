@@ -123,12 +123,6 @@ std::string firstLineOf(std::string_view text) {
     return std::string(text.substr(0, text.find('\n')));
 }
 
-bool holdsDownloadedContent() {
-    std::error_code ignored;
-    return std::filesystem::exists(pathOf(SAVE_SEARCH_PATHS->at(1)), ignored) ||
-           std::filesystem::exists(pathOf(SAVE_SEARCH_PATHS->at(2)), ignored);
-}
-
 /// Why the content goes, as the log tells it; nothing while it may stay.
 std::optional<std::string> reasonToSetAside() {
     if (const auto failed = markFile(failedStartMark); hasMark(failed)) {
@@ -177,6 +171,12 @@ void Update::recoverEarlierRun() {
     }
     removeMark(failedStartMark);
     removeMark(startingMark);
+}
+
+bool Update::holdsDownloadedContent() {
+    std::error_code ignored;
+    return fs::exists(pathOf(SAVE_SEARCH_PATHS->at(1)), ignored) ||
+           fs::exists(pathOf(SAVE_SEARCH_PATHS->at(2)), ignored);
 }
 
 void Update::markStart() {

@@ -1,15 +1,29 @@
 #include "src/Scene/Overlay.h"
 
+#include "engine/io/Files.h"
 #include "engine/scene/Director.h"
 #include "src/Manager/SceneManager.h"
 
 namespace brenvale {
 
+namespace {
+
+/// A package may bring the overlay a font of its own; the game ships one font, under the name that every other text
+/// reads, and the overlay falls back to it.
+std::string overlayFont() {
+    constexpr std::string_view own = "ui/font/default.ttf";
+    return files().exists(own) ? std::string(own) : std::string(defaultFont);
+}
+
+} // namespace
+
 std::shared_ptr<Text> showOverlay(std::string_view text, Color color) {
-    auto label = make<Text>(
-        text,
-        TextStyle{
-            .fontSize = 24, .color = color, .outline = {{255, 0, 0}, 1}, .align = Align::Left, .area = visibleSize()});
+    auto label = make<Text>(text, TextStyle{.font = overlayFont(),
+                                            .fontSize = 24,
+                                            .color = color,
+                                            .outline = {{255, 0, 0}, 1},
+                                            .align = Align::Left,
+                                            .area = visibleSize()});
     label->setPosition(screenCenter());
 
     auto scene = sceneManager.find() ? sceneManager->getRunningScene() : nullptr;

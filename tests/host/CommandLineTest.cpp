@@ -41,14 +41,6 @@ struct CommandLine : HostTest {
             listing[entry.path()] = entry.is_regular_file() ? readFile(entry) : "";
         return listing;
     }
-
-    /// Answers the tree's root.
-    fs::path install() {
-        Process installer({CMAKE_COMMAND, "--install", executable.parent_path(), "--prefix", dataDir / "installed"},
-                          dataDir);
-        EXPECT_EQ(finish(installer), 0) << installer.complaints();
-        return dataDir / "installed";
-    }
 };
 
 TEST_F(CommandLine, HelpNeedsNoDisplayAndTouchesNothing) {

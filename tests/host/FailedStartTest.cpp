@@ -87,18 +87,40 @@ TEST_F(FailedStart, TwoStartsInARowThatEndBeforeTheFirstSceneSetTheDownloadsAsid
     }
 }
 
-TEST_F(FailedStart, ABrokenUpdateEndsTheStartWithAReportAndTheNextStartPlays) {
+/// The report of a start that failed, once it is complete; the game must not have ended by then.
+std::string reportOf(Process& game) {
+    const auto reported = [&] { return game.complaints().ends_with("\n"); };
+    EXPECT_TRUE(HostTest::eventually([&] { return reported() || game.status(); }));
+    EXPECT_FALSE(game.status()) << "the game ended after a failed start: " << game.complaints();
+    return game.complaints();
+}
+
+TEST_F(FailedStart, ABrokenUpdateIsReportedOverAGameThatGoesOnAndTheNextStartRemovesIt) {
     writeFile(data / "src/Config.lua", "return {");
     auto game = startGame();
-    EXPECT_EQ(finish(game), 1);
-    EXPECT_THAT(game.complaints(), testing::MatchesRegex("brenvale: the game could not start: [^\n]*Config.lua[^\n]*\n"
-                                                         "The next start sets the downloaded content aside[^\n]*\n"));
+    EXPECT_THAT(reportOf(game), testing::MatchesRegex("brenvale: the game could not start: [^\n]*Config.lua[^\n]*\n"
+                                                      "The next start removes the downloaded content and plays the "
+                                                      "installed game.\n"));
+    // As the window's close button does.
+    game.send(SIGTERM);
+    EXPECT_EQ(finish(game), 0);
     EXPECT_THAT(game.output(), Not(HasSubstr(battleIsOpen)));
 
     EXPECT_THAT(playAndClose(), HasSubstr("the last start failed before its first scene opened, on the downloaded file "
                                           "src/Config.lua, " +
                                           std::string(setAside)));
     EXPECT_FALSE(keepsTheDownloads());
+}
+
+TEST_F(FailedStart, WithNothingDownloadedTheReportPromisesNoRemoval) {
+    // A broken file of the game's own package, on a copy.
+    const auto folder = install() / "lib/brenvale";
+    executable = folder / "brenvale";
+    writeFile(folder / "package/src/Config.lua", "return {");
+    auto game = start({"--data-dir", dataDir / "fresh"});
+    EXPECT_THAT(reportOf(game), testing::MatchesRegex("brenvale: the game could not start: [^\n]*Config.lua[^\n]*\n"));
+    game.send(SIGTERM);
+    EXPECT_EQ(finish(game), 0);
 }
 
 } // namespace

@@ -42,6 +42,14 @@ struct HostTest : EngineTest {
         return process.status();
     }
 
+    /// Installs the game as the README says, into a tree of its own that a test may change, and answers its root.
+    std::filesystem::path install() {
+        Process installer({CMAKE_COMMAND, "--install", executable.parent_path(), "--prefix", dataDir / "installed"},
+                          dataDir);
+        EXPECT_EQ(finish(installer), 0) << installer.complaints();
+        return dataDir / "installed";
+    }
+
     std::filesystem::path executable = GAME_EXECUTABLE;
     const std::filesystem::path defaultStore = dataDir / ".local/share/brenvale/settings.json";
 };

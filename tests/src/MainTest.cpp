@@ -116,6 +116,36 @@ TEST_F(StartUp, AnEarlyErrorGetsASceneOfItsOwnAndTheHandlerNeedsNoFont) {
     EXPECT_TRUE(printed("the error could not be shown"));
 }
 
+TEST_F(StartUp, TheOverlaysFontIsOneThatAPackageMayReplace) {
+    const auto font = readFile(setup.packageRoot / "res/font/default.ttf");
+    struct Case {
+        std::string_view name;
+        std::optional<std::string> own;
+        bool shown;
+    };
+    const Case cases[] = {{"the shipped font", std::nullopt, true},
+                          {"a download's broken font", "no font", false},
+                          // With the game's own font left out of the package, only the download's can show it.
+                          {"a download's font alone", font, true}};
+    for (const auto& [name, own, shown] : cases) {
+        SCOPED_TRACE(name);
+        if (own == font)
+            ownPackage("font");
+        launchGame();
+        // Without the game's own font the loading scene cannot be laid out, which is not what is tried here.
+        takeErrors();
+        // Once the start has begun, which removes what an earlier failed start left.
+        fs::remove_all(dataDir / "res");
+        if (own)
+            writeFile("res/ui/font/default.ttf", *own);
+        console.clear();
+        raise("the error");
+        EXPECT_THAT(shownTexts(), testing::SizeIs(shown ? 1 : 0));
+        EXPECT_THAT(shownTexts(), testing::Each(HasSubstr("the error")));
+        EXPECT_EQ(printed("the error could not be shown"), !shown);
+    }
+}
+
 TEST_F(StartUp, AfterAStartThatABrokenPackageFailedTheNextRunsOnThePackagedFiles) {
     // The first scene's layout as it is, but padded beyond what a layout may be.
     const auto layout = "res/csb/scene/SceneBattle.csb";

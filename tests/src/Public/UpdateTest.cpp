@@ -404,10 +404,7 @@ TEST_F(InstalledContent, ANewBuildRemovesWhatWasDownloadedForTheOldOneAndWhatSha
         const auto kept = plant();
 
         startGame();
-        // A Windows run keeps its own log there too, since the tests' package has no folder for it.
-        auto files = dataFiles();
-        std::erase_if(files, [](const std::string& file) { return file.starts_with("log/20"); });
-        EXPECT_THAT(files, testing::UnorderedElementsAreArray(kept));
+        EXPECT_THAT(dataFiles(), testing::UnorderedElementsAreArray(kept));
         EXPECT_THAT(*GAME_VERSION_FILE_PORT, Not(HasSubstr("localhost:1/"))) << "already in the start that removed it";
         EXPECT_EQ(Update::getLocalVersion(), "1.0");
         EXPECT_EQ(store().getString(setting::versionFlag), options.versionFlag);
