@@ -15,16 +15,22 @@
 namespace engine {
 namespace {
 
-/// An effect is decoded whole, and on the main thread, as is a tune that plays beside another: some twenty and
-/// thirteen times the largest of each that the game ships.
+/// The files of an effect and of a tune: some twenty and thirteen times the largest of each that the game ships.
 constexpr std::uintmax_t largestEffect = 1 << 20;
 constexpr std::uintmax_t largestTune = 8 << 20;
+
+/// What an effect, and a tune that plays beside another, decode to whole: some eighteen and nine times the longest of
+/// each that the game ships (3.3 s and 34 s). So a kept effect takes at most 10 MiB, and such a tune 51 MiB.
+constexpr double longestEffectSeconds = 60;
+constexpr double longestDecodedTuneSeconds = 300;
 
 struct Sound {
     /// What the device plays, where it does not own its samples.
     std::vector<std::int16_t> samples;
     /// Null for what cannot be played.
     std::unique_ptr<SoundDevice::Sound> played;
+    /// Why it cannot be played, where something tells.
+    std::string fault;
 };
 
 /// Null without the mixing library.
@@ -70,7 +76,10 @@ public:
         if (!voice)
             return;
         if (!sound->played) {
-            warn("cannot play", voice->path);
+            if (sound->fault.empty())
+                warn("cannot play", voice->path);
+            else
+                warn("cannot play", voice->path, sound->fault);
             return stop(id);
         }
         int channel = 0;
@@ -85,11 +94,12 @@ public:
         return _device->wrap(samples);
     }
 
+    /// An effect is decoded on a worker, so that no frame waits for it, and plays when it is ready. It is kept, also
+    /// when it cannot be played; its place is made now, so that the frame in which it is ready allocates nothing.
     void startEffect(AudioId id, const std::string& file) {
-        auto& sound = _effects[file];
-        if (!sound)
-            sound = decode(file);
-        start(id, sound);
+        if (const auto& kept = _effects[file])
+            return start(id, kept);
+        decodeWhole(id, file, Playback::Once);
     }
 
     /// A loop plays the device's stream when no other loop does: the stream reads and decodes its file as it plays, so
@@ -119,23 +129,33 @@ public:
         });
     }
 
-    /// Another loop at the same time is decoded whole. A tune that is being decoded already is not decoded a second
-    /// time: the later voice waits for the same one. Only the latest tune is kept for a voice that asks for it again,
+    /// Another loop at the same time is decoded whole. Only the latest tune is kept for a voice that asks for it again,
     /// so the one before goes first, unless a voice still plays it.
     void decodeLoop(AudioId id, const std::string& file) {
         if (file == _latestLoopFile)
             return start(id, _latestLoop);
         _latestLoopFile.clear();
         _latestLoop.reset();
-        auto& waiting = _loopsBeingDecoded[file];
+        decodeWhole(id, file, Playback::Looped);
+    }
+
+    /// On a worker. A file that is being decoded already is not decoded a second time: the later voice waits for the
+    /// same one.
+    void decodeWhole(AudioId id, const std::string& file, Playback playback) {
+        const std::pair key(file, playback);
+        auto& waiting = _beingDecoded[key];
         waiting.push_back(id);
         if (waiting.size() > 1)
             return;
-        mainQueue().inBackground(*_cacheLifetime, [this, file]() -> MainQueue::Completion {
-            return [this, file = file, sound = decode(file)]() mutable {
-                const auto waiting = _loopsBeingDecoded.extract(file);
-                _latestLoopFile = std::move(file);
-                _latestLoop = sound;
+        mainQueue().inBackground(*_cacheLifetime, [this, key]() -> MainQueue::Completion {
+            return [this, key, sound = decode(key.first, key.second)] {
+                const auto waiting = _beingDecoded.extract(key);
+                if (key.second == Playback::Looped) {
+                    _latestLoopFile = key.first;
+                    _latestLoop = sound;
+                } else {
+                    _effects[key.first] = sound;
+                }
                 if (waiting)
                     for (const AudioId id : waiting.mapped())
                         start(id, sound);
@@ -176,13 +196,20 @@ public:
         _effects.clear();
         _latestLoopFile.clear();
         _latestLoop.reset();
-        _loopsBeingDecoded.clear();
+        _beingDecoded.clear();
     }
 
 private:
-    /// On any thread. What cannot be decoded is not played.
-    [[nodiscard]] std::shared_ptr<Sound> decode(const std::string& file) const {
-        return std::make_shared<Sound>(std::vector<std::int16_t>(), _device->decode(file.c_str()));
+    /// On any thread. What cannot be decoded, or is longer than it may be, is not played.
+    [[nodiscard]] std::shared_ptr<Sound> decode(const std::string& file, Playback playback) const {
+        const bool isTune = playback == Playback::Looped;
+        const double longest = isTune ? longestDecodedTuneSeconds : longestEffectSeconds;
+        auto [played, seconds] = _device->decode(file.c_str(), longest);
+        auto sound = std::make_shared<Sound>(std::vector<std::int16_t>(), std::move(played));
+        if (!sound->played && seconds > longest)
+            sound->fault = fmt::format("{:.0f} s long, and {} lasts at most {:.0f} s", seconds,
+                                       isTune ? "a tune beside another" : "an effect", longest);
+        return sound;
     }
 
     std::unique_ptr<SoundDevice> _device = openDevice();
@@ -192,7 +219,8 @@ private:
     std::map<std::string, std::shared_ptr<Sound>> _effects;
     std::string _latestLoopFile;
     std::shared_ptr<Sound> _latestLoop;
-    std::map<std::string, std::vector<AudioId>> _loopsBeingDecoded;
+    /// The voices that wait for a file to be decoded, by the file and how it plays.
+    std::map<std::pair<std::string, Playback>, std::vector<AudioId>> _beingDecoded;
     std::optional<Lifetime> _cacheLifetime{std::in_place};
 
 public:

@@ -14,10 +14,11 @@ enum class AudioId : int { None = 0 };
 
 enum class Playback { Once, Looped };
 
-/// Plays sounds, opening the device when the first is asked for. An effect is decoded at its first use and kept. A
-/// loop is opened in the background, so that its start is no burden on a frame, and plays as a stream that decodes its
-/// file as it goes and joins its end to its start exactly. A loop that starts while another streams is decoded whole in
-/// the background instead, and only the latest of those is kept. Without a sound device everything works, silently.
+/// Plays sounds, opening the device when the first is asked for. An effect is decoded whole in the background at its
+/// first use, plays when it is ready, and is kept. A loop is opened in the background, so that its start is no burden
+/// on a frame, and plays as a stream that decodes its file as it goes and joins its end to its start exactly. A loop
+/// that starts while another streams is decoded whole in the background instead, and only the latest of those is kept.
+/// What is decoded whole has a longest length. Without a sound device everything works, silently.
 class Audio {
 public:
     static constexpr int sampleRate = 44100;

@@ -24,8 +24,16 @@ public:
     /// Why there is no sound; empty while the device is open. Every other call needs an open device.
     [[nodiscard]] virtual std::string fault() const = 0;
 
-    /// On any thread. Null for a file that cannot be decoded.
-    [[nodiscard]] virtual std::unique_ptr<Sound> decode(const char* path) = 0;
+    struct Decoded {
+        /// Null for a file that cannot be decoded, or that is longer than it may be.
+        std::unique_ptr<Sound> sound;
+        /// What its header or its length tells, or what it decoded to where that is more; 0 where nothing tells.
+        double seconds = 0;
+    };
+
+    /// On any thread. A file whose header or length tells more than `longestSeconds` is not decoded, and one that
+    /// decodes to more is not kept.
+    [[nodiscard]] virtual Decoded decode(const char* path, double longestSeconds) = 0;
     /// On any thread. What plays on the stream's channel only; null for a file that cannot be opened.
     [[nodiscard]] virtual std::unique_ptr<Sound> openStream(const char* path) = 0;
     /// Plays the samples where they lie, stereo at the device's rate, so they must outlive the sound.

@@ -25,23 +25,28 @@ std::size_t bigEndian(std::string_view bytes) {
 }
 
 // The decoders make up what is missing from a file and allocate whatever its header claims, so both are looked at
-// first. These two answer the longer side of a file that is whole.
+// first. These two answer the sides of a file that is whole.
 
-std::optional<std::size_t> measurePng(std::string_view bytes) {
+struct Sides {
+    std::size_t width;
+    std::size_t height;
+};
+
+std::optional<Sides> measurePng(std::string_view bytes) {
     constexpr std::size_t width = 16, height = 20;
     if (bytes.find(pngEnd, height) == bytes.npos)
         return std::nullopt;
-    return std::max(bigEndian(bytes.substr(width, 4)), bigEndian(bytes.substr(height, 4)));
+    return Sides{bigEndian(bytes.substr(width, 4)), bigEndian(bytes.substr(height, 4))};
 }
 
-std::optional<std::size_t> measureJpeg(std::string_view bytes) {
+std::optional<Sides> measureJpeg(std::string_view bytes) {
     constexpr auto frameHeaders = "\xC0\xC1\xC2\xC9\xCA"sv;
     constexpr std::size_t height = 5, width = 7;
     for (std::size_t at = jpegStart.size(); at + width + 2 < bytes.size() && bytes[at] == '\xFF';) {
         const auto field = [&](std::size_t offset) { return bigEndian(bytes.substr(at + offset, 2)); };
         const char marker = bytes[at + 1];
         if (frameHeaders.find(marker) != bytes.npos && bytes.find(jpegEnd, at) != bytes.npos)
-            return std::max(field(width), field(height));
+            return Sides{field(width), field(height)};
         at += marker == '\xFF' ? 1 : 2 + field(2);
     }
     return std::nullopt;
@@ -91,11 +96,15 @@ Image Image::decode(std::string_view bytes, std::string_view name, int longest) 
     const bool isPng = bytes.starts_with(pngStart);
     if (!isPng && !bytes.starts_with(jpegStart))
         fail("image {}: neither PNG nor JPEG", name);
-    const auto side = isPng ? measurePng(bytes) : measureJpeg(bytes);
-    if (!side)
+    const auto sides = isPng ? measurePng(bytes) : measureJpeg(bytes);
+    if (!sides)
         fail("image {}: cut off or damaged", name);
-    if (*side > static_cast<std::size_t>(std::clamp(longest, 0, longestSide)))
+    const auto [width, height] = *sides;
+    if (std::max(width, height) > static_cast<std::size_t>(std::clamp(longest, 0, longestSide)))
         fail("image {}: larger than {} pixels", name, std::clamp(longest, 0, longestSide));
+    // Both sides are at most the longest now, so their product does not overflow.
+    if (width * height > mostPixels)
+        fail("image {}: {} x {} pixels, more than the {} that a picture may have", name, width, height, mostPixels);
 
     const auto decodePicture = libraryFunction<DecodePicture>("image", "decodePicture");
     if (!decodePicture)

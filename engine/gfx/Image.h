@@ -2,6 +2,7 @@
 
 #include "engine/core/Geometry.h"
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -24,9 +25,13 @@ struct Image {
 
     /// Neither side of a picture is longer than this.
     static constexpr int longestSide = 8192;
+    /// Nor has it more pixels than this, which take 64 MiB decoded: what the graphics cards of most phones take a
+    /// side, squared, and some thirteen times the largest picture that the game ships (1280 x 960).
+    static constexpr std::size_t mostPixels = std::size_t{4096} * 4096;
 
-    /// Reads the bytes of a PNG or JPEG file, on any thread. What is cut off or malformed, or has a side longer than
-    /// `longest`, is an Error with that name; a picture that is too large is refused before it is decoded.
+    /// Reads the bytes of a PNG or JPEG file, on any thread. What is cut off or malformed, has a side longer than
+    /// `longest` or more than `mostPixels`, is an Error with that name; a picture that is too large is refused before
+    /// it is decoded.
     [[nodiscard]] static Image decode(std::string_view bytes, std::string_view name, int longest = longestSide);
 
     [[nodiscard]] Color at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }

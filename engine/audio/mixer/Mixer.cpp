@@ -21,7 +21,7 @@ public:
     Handle<Mix_Chunk, Mix_FreeChunk> chunk;
 };
 
-std::unique_ptr<SoundDevice::Sound> soundOf(Mix_Chunk* chunk) {
+std::unique_ptr<Chunk> soundOf(Mix_Chunk* chunk) {
     return chunk ? std::make_unique<Chunk>(chunk) : nullptr;
 }
 
@@ -38,7 +38,8 @@ int mixerVolume(float volume) {
 
 class Device : public SoundDevice {
 public:
-    explicit Device(int sampleRate) : _hasSystem(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    explicit Device(int sampleRate)
+        : _hasSystem(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0), _bytesPerSecond(sampleRate * stereo * sizeof(Sint16)) {
         // Loaded now, since the decoder must not be loaded by two threads at once.
         Mix_Init(MIX_INIT_MP3);
         _isOpen = _hasSystem && Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, stereo, bufferFrames, nullptr, 0) == 0;
@@ -58,11 +59,20 @@ public:
 
     [[nodiscard]] std::string fault() const override { return _isOpen ? std::string() : _fault; }
 
-    [[nodiscard]] std::unique_ptr<Sound> decode(const char* path) override {
+    [[nodiscard]] Decoded decode(const char* path, double longestSeconds) override {
         const std::scoped_lock oneAtATime(_opening);
+        // The mixer decodes a file whole, whatever its length, so what its header or its length tells is heard first.
+        if (const Handle<Mix_Music, Mix_FreeMusic> music{Mix_LoadMUS(path)})
+            if (const double told = Mix_MusicDuration(music.get()); told > longestSeconds)
+                return {nullptr, told};
         // Opened here, since the mixer does not close a file that it fails to decode.
         const Handle<SDL_RWops, SDL_RWclose> source{SDL_RWFromFile(path, "rb")};
-        return source ? soundOf(Mix_LoadWAV_RW(source.get(), SDL_FALSE)) : nullptr;
+        auto chunk = soundOf(source ? Mix_LoadWAV_RW(source.get(), SDL_FALSE) : nullptr);
+        // A header may tell less than the file holds, and what decodes to more is not kept.
+        const double decoded = chunk ? static_cast<double>(chunk->chunk->alen) / _bytesPerSecond : 0;
+        if (decoded > longestSeconds)
+            return {nullptr, decoded};
+        return {std::move(chunk), decoded};
     }
 
     [[nodiscard]] std::unique_ptr<Sound> openStream(const char* path) override {
@@ -117,6 +127,8 @@ private:
     /// The mixer's decoders fail now and then when two threads open files at once.
     std::mutex _opening;
     bool _hasSystem;
+    /// Of what the device plays, in which the mixer keeps what it decodes.
+    double _bytesPerSecond;
     bool _isOpen;
     std::string _fault;
 };

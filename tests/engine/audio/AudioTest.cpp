@@ -12,6 +12,59 @@ using testing::ElementsAre;
 using testing::Field;
 using testing::IsEmpty;
 
+/// Silence in MPEG-2.5 layer III frames of 72 bytes, each of which lasts 72 ms: about the longest sound that a file of
+/// that size can hold.
+std::string silentMp3(std::chrono::seconds length) {
+    const std::string frame = std::string("\xFF\xE3\x18\xC0", 4) + std::string(68, '\0');
+    std::string bytes;
+    for (auto frames = length / 72ms; frames > 0; --frames)
+        bytes += frame;
+    return bytes;
+}
+
+std::uint32_t crc(std::string_view bytes, std::uint32_t polynomial, int width) {
+    const std::uint32_t top = 1U << (width - 1), mask = (1U << width) - 1;
+    std::uint32_t value = 0;
+    for (const unsigned char byte : bytes) {
+        value ^= std::uint32_t{byte} << (width - 8);
+        for (int bit = 0; bit < 8; ++bit)
+            value = (value & top ? value << 1 ^ polynomial : value << 1) & mask;
+    }
+    return value;
+}
+
+/// Stereo silence at 44.1 kHz in FLAC frames of 16,384 samples, some 18 bytes each, whose header tells that it lasts
+/// `told`.
+std::string silentFlac(std::chrono::seconds length, std::chrono::seconds told) {
+    constexpr std::uint64_t rate = 44'100, block = 16'384;
+    std::string bytes = "fLaC";
+    const auto add = [&](std::uint64_t value, int size) {
+        while (size-- > 0)
+            bytes += static_cast<char>(value >> 8 * size);
+    };
+    // The last block of metadata, and the only one: the stream's block size, its frames' unknown sizes, its rate, two
+    // channels, sixteen bits, its length in samples and an unknown checksum.
+    add(0x80'00'00'22, 4), add(block, 2), add(block, 2), add(0, 3), add(0, 3);
+    add(rate << 44 | 1ULL << 41 | 15ULL << 36 | static_cast<std::uint64_t>(told.count()) * rate, 8), add(0, 16);
+    for (std::uint64_t frame = 0; frame < static_cast<std::uint64_t>(length.count()) * rate / block; ++frame) {
+        const auto start = bytes.size();
+        // Its block size follows the frame's number, 44.1 kHz, two channels apart, sixteen bits.
+        add(0xFF'F8'79'18, 4);
+        if (frame < 0x80)
+            add(frame, 1);
+        else if (frame < 0x800)
+            add((0xC0 | frame >> 6) << 8 | 0x80 | (frame & 0x3F), 2);
+        else
+            add((0xE0 | frame >> 12) << 16 | (0x80 | (frame >> 6 & 0x3F)) << 8 | 0x80 | (frame & 0x3F), 3);
+        add(block - 1, 2);
+        add(crc(std::string_view(bytes).substr(start), 0x07, 8), 1);
+        // Each channel a constant zero.
+        add(0, 6);
+        add(crc(std::string_view(bytes).substr(start), 0x8005, 16), 2);
+    }
+    return bytes;
+}
+
 struct Sounds : EngineTest {
     void finishDecoding() {
         waitUntil([] { return !mainQueue().isBusy(); });
@@ -133,6 +186,51 @@ TEST_F(Sounds, AnOverlongFileIsSilenceAndIsNotDecoded) {
 
     writeFile("res/short.wav", header(4 * 441) + std::string(4 * 441, '\0'));
     EXPECT_NE(audio().play("short.wav"), AudioId::None);
+}
+
+TEST_F(Sounds, WhatAFileDecodesToIsBoundedOnAWorkerAndTheBoundIsNamed) {
+    // All of them within the bounds of their files.
+    writeFile("res/long.mp3", silentMp3(1000s));
+    writeFile("res/within.mp3", silentMp3(30s));
+    writeFile("res/long.flac", silentFlac(90min, 90min));
+    writeFile("res/understated.flac", silentFlac(90s, 1s));
+    const struct {
+        const char* file;
+        Playback playback;
+        const char* complaint;
+    } cases[] = {
+        {"long.mp3", Playback::Once, "an effect lasts at most 60 s"},
+        {"long.mp3", Playback::Looped, "a tune beside another lasts at most 300 s"},
+#ifndef _WIN32
+        // The Windows build plays no FLAC.
+        {"long.flac", Playback::Once, "5400 s long, and an effect lasts at most 60 s"},
+        {"long.flac", Playback::Looped, "5400 s long, and a tune beside another lasts at most 300 s"},
+        {"understated.flac", Playback::Once, "90 s long, and an effect lasts at most 60 s"},
+#endif
+    };
+    // A loop that starts beside it is decoded whole.
+    const auto streamed = audio().play("sound/test.mp3", Playback::Looped);
+    const auto effect = audio().play("within.mp3");
+    finishDecoding();
+    for (const auto& [file, playback, complaint] : cases) {
+        SCOPED_TRACE(file);
+        audio().play(file, playback);
+        EXPECT_FALSE(printed(complaint)) << "it was decoded on the main thread";
+        finishDecoding();
+        EXPECT_EQ(timesPrinted(complaint), 1);
+    }
+    const auto ids = [] {
+        std::vector<AudioId> ids;
+        for (const auto& voice : audio().playing())
+            ids.push_back(voice.id);
+        return ids;
+    };
+    EXPECT_THAT(ids(), ElementsAre(streamed, effect));
+
+    // What was refused is kept as that, and not decoded again.
+    const int refused = timesPrinted(cases[0].complaint);
+    audio().play("long.mp3");
+    EXPECT_EQ(timesPrinted(cases[0].complaint), refused + 1);
 }
 
 TEST_F(Sounds, ABadFileOrAMissingDeviceIsOnlySilence) {

@@ -56,8 +56,11 @@ TEST_F(Textures, ABadImageIsAnErrorThatNamesIt) {
          {std::pair<std::string, support::Flaw>{"quarters.png", {"PNG", "GIF", "neither PNG nor JPEG"}},
           {"quarters.png", {"IDAT", "IDAT?", ""}},
           {"quarters.png", {"IHDR\0\0"sv, "IHDR\0\1"sv, "larger than"}},
+          {"quarters.png",
+           {"IHDR\0\0\0\x08\0\0\0\x08"sv, "IHDR\0\0\x20\0\0\0\x20\0"sv, "8192 x 8192 pixels, more than"}},
           {"cut.png", {"vpAg\0\0\0\x0A"sv, "vpAg\0\0\0\x09"sv, "a cut that does not lie on its canvas"}},
           {"grey.jpg", {"\0\3\0\5"sv, "\xF0\3\xF0\5", "larger than"}},
+          {"grey.jpg", {"\0\3\0\5"sv, "\x10\0\x10\1"sv, "4097 x 4096 pixels, more than"}},
           {"grey.jpg", {"\0\3\0\5"sv, "\0\0\0\0"sv, ""}}}) {
         writeFile("bad", flaw.in(files().read(name)));
         EXPECT_ERROR(textures().load("bad"), fmt::format("image bad: {}", flaw.complaint));
