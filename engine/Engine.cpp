@@ -136,6 +136,19 @@ void warnLine(std::string_view line) {
         current->warningReceiver(line);
 }
 
+void recordCrash(std::string_view report) noexcept {
+    if (!current)
+        return;
+    const std::unique_lock lock(current->warningMutex, std::try_to_lock);
+    if (lock && current->warningReceiver) {
+        try {
+            current->warningReceiver(report);
+        } catch (...) {
+            // The console has the report already.
+        }
+    }
+}
+
 void setWarningReceiver(std::function<void(std::string_view)> receiver) {
     const std::scoped_lock lock(services().warningMutex);
     services().warningReceiver = std::move(receiver);

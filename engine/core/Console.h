@@ -13,6 +13,9 @@ void printLine(std::string_view line);
 /// which may be called from any thread.
 void warnLine(std::string_view line);
 void setWarningReceiver(std::function<void(std::string_view)> receiver);
+/// Gives the warning receiver, and not the console, the report of a crash, unless the receiver is busy: the crash may
+/// have come while it was.
+void recordCrash(std::string_view report) noexcept;
 
 template <class First, class... Rest>
 std::string consoleText(const First& first, const Rest&... rest) {
