@@ -204,7 +204,8 @@ void writeOut(std::string_view text) {
 }
 
 /// The text is made on the stack and written out raw before the log, whose writing allocates, is given it: a heap
-/// that the crash broke may then fail, after the console has it.
+/// that the crash broke may then fail, after the console has it. Then the process ends with the exception's code,
+/// as it would have, but without waiting on a debugger or a report to the system's maker, which would hold it.
 LONG WINAPI onUnhandledException(EXCEPTION_POINTERS* exception) {
     CrashText text;
     const auto code = exception->ExceptionRecord->ExceptionCode;
@@ -213,7 +214,7 @@ LONG WINAPI onUnhandledException(EXCEPTION_POINTERS* exception) {
     writeStack(text, *exception->ContextRecord);
     writeOut(text.text());
     recordCrash(text.text());
-    return EXCEPTION_CONTINUE_SEARCH;
+    return EXCEPTION_EXECUTE_HANDLER;
 }
 
 #else

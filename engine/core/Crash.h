@@ -43,7 +43,7 @@ private:
 
 /// From now on a crash writes the stack of the place where it happened to the console's error output and to the log,
 /// then ends the process as it would have ended: a fatal signal (SIGSEGV, SIGABRT, SIGFPE, SIGILL, SIGBUS) still ends
-/// it, and on Windows an exception that nothing handles goes on to the system.
+/// it, and on Windows an exception that nothing handles ends it with the exception's code.
 void reportCrashes();
 
 } // namespace engine
