@@ -61,7 +61,7 @@ bool isSoundOrSwitch(const std::filesystem::path& file) {
 } // namespace
 
 Playtest::Playtest(const std::filesystem::path& package, const std::filesystem::path& dataDir)
-    : _roots{package, dataDir}, _window("bench", frameSize),
+    : _roots{package, dataDir}, _window("bench", frameSize, engine::Window::Sizing::AsGiven),
       _engine({.frameSize = frameSize,
                .packageRoot = package,
                .writableRoot = dataDir,

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <mutex>
 
 namespace engine {
 namespace {
@@ -65,6 +66,8 @@ struct Engine::Services {
 
     Setup setup;
     Registration registration{this};
+    std::mutex crashMutex;
+    std::function<void(std::string_view)> crashReceiver;
     ErrorReporter errorReporter{setup.errorObserver};
     Random rng;
     MainQueue mainQueue;
@@ -126,6 +129,24 @@ void printLine(std::string_view line) {
 
 void warnLine(std::string_view line) {
     printLine(line);
+}
+
+void recordCrash(std::string_view report) noexcept {
+    if (!current)
+        return;
+    const std::unique_lock lock(current->crashMutex, std::try_to_lock);
+    if (lock && current->crashReceiver) {
+        try {
+            current->crashReceiver(report);
+        } catch (...) {
+            // The console has the report already.
+        }
+    }
+}
+
+void setCrashReceiver(std::function<void(std::string_view)> receiver) {
+    const std::scoped_lock lock(services().crashMutex);
+    services().crashReceiver = std::move(receiver);
 }
 
 std::chrono::sys_seconds wallClock() {

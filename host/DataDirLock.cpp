@@ -15,7 +15,7 @@ constexpr std::string_view explanation = "Brenvale keeps its settings and downlo
 
 DataDirLock::DataDirLock(const std::filesystem::path& mark) : _file(mark) {
     using Outcome = engine::LockedFile::Outcome;
-    const auto folder = engine::textOf(mark.parent_path());
+    const auto folder = engine::shownPath(mark.parent_path());
     const auto name = engine::textOf(mark.filename());
     switch (_file.outcome()) {
     case Outcome::Locked: break;

@@ -65,8 +65,8 @@ struct Desktop::Side : NativeSide {
     std::optional<std::string> failure;
 };
 
-Desktop::Desktop(Setup setup, std::optional<std::string> firstScene)
-    : _window("Brenvale", setup.frameSize), _side(std::make_shared<Side>()),
+Desktop::Desktop(Setup setup, std::optional<std::string> firstScene, Window::Sizing sizing)
+    : _window("Brenvale", setup.frameSize, sizing), _side(std::make_shared<Side>()),
       _engine(onDesktop(std::move(setup), _side)), _firstScene(std::move(firstScene)) {}
 
 void Desktop::run() {

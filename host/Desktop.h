@@ -8,8 +8,8 @@ namespace host {
 /// The game in a desktop window, where the mouse is a finger and a few keys stand in for a phone's.
 class Desktop {
 public:
-    /// `firstScene` opens as soon as start-up's battle has.
-    Desktop(engine::Setup setup, std::optional<std::string> firstScene);
+    /// `firstScene` opens as soon as start-up's battle has. The window takes the frame's size as the sizing says.
+    Desktop(engine::Setup setup, std::optional<std::string> firstScene, engine::Window::Sizing sizing);
 
     /// Until the window is closed or the game ends. On Windows a start that fails before its first scene ends it at
     /// once, as an Error that tells the player what failed, where the log is and what the next start does.

@@ -20,7 +20,11 @@ Tap the switches, and send each runner to the house of its colour.
 )";
 
 struct Options {
-    engine::Vec2 size{1280, 720};
+    /// The frame size of the design, which the first window takes where the display holds it.
+    static constexpr engine::Vec2 designSize{1280, 720};
+
+    /// As the player chose it.
+    std::optional<engine::Vec2> size;
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::string> scene;
     bool help = false;

@@ -62,11 +62,10 @@ fs::path findPackage() {
         return package;
 #ifdef _WIN32
     // Started from inside the zip, or from a part of it, the game finds only itself.
-    const auto native = package.make_preferred().u8string();
     fail("the game's package is missing: {}. Unpack the whole zip and start brenvale.exe from its folder Brenvale.",
-         std::string(native.begin(), native.end()));
+         engine::shownPath(package));
 #else
-    fail("the game's package is missing: {}", engine::textOf(package));
+    fail("the game's package is missing: {}", engine::shownPath(package));
 #endif
 }
 
@@ -74,17 +73,17 @@ fs::path prepareDataDir(const std::optional<fs::path>& chosen, const fs::path& p
     auto root = fs::absolute(chosen ? *chosen : defaultDataDir());
     const auto holdsPackage = [&](const char* folder) { return isWithin(package, root / folder); };
     if (isWithin(root, package) || std::ranges::any_of(std::array{"src", "res", "Download", "webImage"}, holdsPackage))
-        fail("the data folder {} overlaps the game's package", engine::textOf(root));
+        fail("the data folder {} overlaps the game's package", engine::shownPath(root));
     if (fs::exists(root / ".git") || fs::exists(root / "CMakeLists.txt"))
-        fail("the data folder {} is a source checkout", engine::textOf(root));
+        fail("the data folder {} is a source checkout", engine::shownPath(root));
     if (!isTheGamesOwn(root))
         fail("the data folder {} holds files that are not the game's; name a new or empty folder",
-             engine::textOf(root));
+             engine::shownPath(root));
 
     std::error_code ignored;
     fs::create_directories(root, ignored);
     if (!fs::is_directory(root, ignored))
-        fail("the data folder {} cannot be written", engine::textOf(root));
+        fail("the data folder {} cannot be written", engine::shownPath(root));
     return root;
 }
 

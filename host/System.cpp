@@ -1,5 +1,6 @@
 #include "host/System.h"
 
+#include "engine/core/Crash.h"
 #include "engine/core/Error.h"
 #include "engine/io/Files.h"
 #include "engine/io/System.h"
@@ -62,6 +63,7 @@ std::wstring wide(std::string_view text) {
 } // namespace
 
 void prepareProcess() {
+    engine::reportCrashes();
     if (!hasConsole() && AttachConsole(ATTACH_PARENT_PROCESS)) {
         std::ignore = std::freopen("CONOUT$", "w", stdout);
         std::ignore = std::freopen("CONOUT$", "w", stderr);
@@ -95,6 +97,7 @@ fs::path defaultDataDir() {
 }
 
 void prepareProcess() {
+    engine::reportCrashes();
     // A peer or a console that hangs up is an error to be handled, not the end.
     std::signal(SIGPIPE, SIG_IGN);
 }

@@ -15,8 +15,8 @@ namespace host {
 /// Where a user's data lives when no --data-dir names a folder. Having none is an Error.
 [[nodiscard]] std::filesystem::path defaultDataDir();
 
-/// Readies the process before anything else runs: a console that goes away is no reason to end, and on Windows the
-/// console that started the program, if any, receives what it prints.
+/// Readies the process before anything else runs: a crash leaves its stack, a console that goes away is no reason to
+/// end, and on Windows the console that started the program, if any, receives what it prints.
 void prepareProcess();
 
 /// Tells of a failure to start, in one line, where the user can see it.

@@ -20,7 +20,12 @@ int run(const host::Arguments& arguments) try {
     const auto package = host::findPackage();
     const auto dataDir = host::prepareDataDir(options.dataDir, package);
     const host::DataDirLock lock(dataDir / host::dataDirMark);
-    host::Desktop({.frameSize = options.size, .packageRoot = package, .writableRoot = dataDir}, options.scene).run();
+    const auto sizing = options.size ? engine::Window::Sizing::AsGiven : engine::Window::Sizing::FitDisplay;
+    host::Desktop({.frameSize = options.size.value_or(host::Options::designSize),
+                   .packageRoot = package,
+                   .writableRoot = dataDir},
+                  options.scene, sizing)
+        .run();
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     host::reportFailure(error.what());

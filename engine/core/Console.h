@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,10 @@ namespace engine {
 void printLine(std::string_view line);
 /// The engine's own warnings go to the console as other lines do, and nowhere else; they may come from any thread.
 void warnLine(std::string_view line);
+/// The report of a crash, which the console has already, goes to the one receiver that the game may set, unless that
+/// is busy: the crash may have come while it was. It may come from any thread.
+void recordCrash(std::string_view report) noexcept;
+void setCrashReceiver(std::function<void(std::string_view)> receiver);
 
 template <class First, class... Rest>
 std::string consoleText(const First& first, const Rest&... rest) {

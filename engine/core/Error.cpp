@@ -1,6 +1,7 @@
 #include "engine/core/Error.h"
 
 #include "engine/core/Console.h"
+#include "engine/core/Crash.h"
 
 #include <boost/stacktrace.hpp>
 #ifdef _WIN32
@@ -93,7 +94,16 @@ Error::Error(const std::string& message)
     : std::runtime_error(message), _stack(std::make_shared<Stack>(boost::stacktrace::stacktrace(1, deepestStack))) {}
 
 std::string Error::stackTrace() const {
-    auto trace = to_string(_stack->calls);
+    std::string trace;
+    for (std::size_t depth = 0; depth < _stack->calls.size(); ++depth) {
+        const auto& call = _stack->calls[depth];
+        // Each call is known by the address that it returns to, which may already be the next line's.
+        const auto* code = static_cast<const char*>(call.address()) - 1;
+        CrashText place;
+        if (CodePlace found; findCodePlace(code, found))
+            place << " [" << found << "]";
+        trace += fmt::format("{:2}# {}{}\n", depth, to_string(call), place.text());
+    }
 #ifdef _WIN32
     // A call without a source line names the executable, by the name in the code page: it is given in UTF-8 instead.
     const auto ansi = executablePath<char>(GetModuleFileNameA);

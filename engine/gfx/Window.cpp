@@ -160,8 +160,8 @@ std::optional<std::string> offeredGl() {
         if (!plain)
             fail("cannot open a window{}", freshError());
     }
-    fail("no {} context: the driver offers {}; the game needs {}", wanted.name, offered.value_or("no OpenGL"),
-         wanted.needs);
+    fail("no {} context: the driver offers {}; the game needs {}. Updating the graphics driver may bring it.",
+         wanted.name, offered.value_or("no OpenGL"), wanted.needs);
 }
 
 } // namespace
@@ -180,6 +180,37 @@ struct Window::Native {
         glm::ivec2 size;
         SDL_GL_GetDrawableSize(window.get(), &size.x, &size.y);
         return size;
+    }
+
+    Vec2 size() const {
+        glm::ivec2 size;
+        SDL_GetWindowSize(window.get(), &size.x, &size.y);
+        return size;
+    }
+
+    /// Sizes the window to its display's usable area and centres it there, unless the borders are those that it
+    /// was fitted to already. Answers the borders that it was fitted to.
+    WindowBorders fitDisplay(Vec2 wanted, const std::optional<WindowBorders>& fitted) {
+        SDL_Window* const shown = window.get();
+        WindowBorders borders;
+        if (SDL_GetWindowBordersSize(shown, &borders.top, &borders.left, &borders.bottom, &borders.right) != 0)
+            borders = {};
+        const bool same = fitted && borders.top == fitted->top && borders.left == fitted->left &&
+                          borders.bottom == fitted->bottom && borders.right == fitted->right;
+        SDL_Rect usable{};
+        const int display = SDL_GetWindowDisplayIndex(shown);
+        if (same || display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0)
+            return borders;
+        const float pixelsPerPoint = size().x > 0 ? drawableSize().x / size().x : 1;
+        const glm::ivec2 points = fittedWindowSize(wanted, {usable.w, usable.h}, borders, pixelsPerPoint);
+        SDL_SetWindowSize(shown, points.x, points.y);
+        const glm::ivec2 before = glm::ceil(Vec2(borders.left, borders.top) / pixelsPerPoint);
+        const glm::ivec2 around =
+            glm::ceil(Vec2(borders.left + borders.right, borders.top + borders.bottom) / pixelsPerPoint);
+        const glm::ivec2 corner =
+            glm::ivec2(usable.x, usable.y) + (glm::ivec2(usable.w, usable.h) - points - around) / 2;
+        SDL_SetWindowPosition(shown, corner.x + before.x, corner.y + before.y);
+        return borders;
     }
 
     /// Takes shares of the window's size, from its top left corner.
@@ -236,7 +267,7 @@ struct Window::Native {
     }
 };
 
-Window::Window(const std::string& title, Vec2 size) : _native(std::make_unique<Native>()) {
+Window::Window(const std::string& title, Vec2 size, Sizing sizing) : _native(std::make_unique<Native>()) {
     if (fellBackToNoScreen())
         fail("no display to open a window on");
 
@@ -247,9 +278,11 @@ Window::Window(const std::string& title, Vec2 size) : _native(std::make_unique<N
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
 
-    _native->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                           static_cast<int>(size.x), static_cast<int>(size.y),
-                                           SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    // Hidden until it has its size, so that it never shows larger than the screen.
+    _native->window.reset(
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
+                         static_cast<int>(size.y),
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
     if (_native->window)
         _native->context.reset(SDL_GL_CreateContext(_native->window.get()));
     if (!_native->context) {
@@ -263,6 +296,14 @@ Window::Window(const std::string& title, Vec2 size) : _native(std::make_unique<N
     _native->currentGl.emplace(_native->gl);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
+
+    const auto borders = sizing == Sizing::FitDisplay ? _native->fitDisplay(size, std::nullopt) : WindowBorders();
+    SDL_ShowWindow(_native->window.get());
+    // A window manager of X11 tells the frame's size only once the window is shown.
+    if (sizing == Sizing::FitDisplay) {
+        SDL_PumpEvents();
+        _native->fitDisplay(size, borders);
+    }
 }
 
 Window::~Window() = default;
@@ -321,6 +362,16 @@ std::optional<WindowEvent> Window::waitEvent(Duration timeout) {
 
 bool openInBrowser(const std::string& url) {
     return SDL_OpenURL(url.c_str()) == 0;
+}
+
+Vec2 fittedWindowSize(Vec2 wanted, Vec2 usableArea, const WindowBorders& borders, float pixelsPerPoint) {
+    if (usableArea.x <= 0 || usableArea.y <= 0 || pixelsPerPoint <= 0)
+        return wanted;
+    const Vec2 around = glm::ceil(Vec2(borders.left + borders.right, borders.top + borders.bottom) / pixelsPerPoint);
+    const Vec2 room = glm::max(usableArea - around, Vec2(1));
+    const float scale = std::min({1.0f, room.x / wanted.x, room.y / wanted.y});
+    // A little over, so that the side that fills the room keeps its whole length whatever the rounding.
+    return glm::max(glm::floor(wanted * scale + Vec2(1e-3f)), Vec2(1));
 }
 
 Rect letterbox(Vec2 frameSize, Vec2 windowSize) {

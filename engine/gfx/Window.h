@@ -30,12 +30,25 @@ enum class WindowChange { Minimised, Restored, Closed };
 
 using WindowEvent = std::variant<PointerEvent, KeyRelease, WindowChange>;
 
+/// The sides of the frame, title bar included, that the system draws around a window, in pixels.
+struct WindowBorders {
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+};
+
 /// A resizable window whose GL context is current while it lives: OpenGL ES 2, or on Windows a desktop OpenGL with ES 2
 /// compatibility. SIGINT and SIGTERM, and on Windows the console's Ctrl+C and closing, count as closing it.
 class Window {
 public:
-    /// Having no display or no context is an Error.
-    Window(const std::string& title, Vec2 size);
+    /// A size that the player chose is kept as it is; the game's own is shrunk to its display.
+    enum class Sizing { AsGiven, FitDisplay };
+
+    /// The size is in points, which are pixels but on a scaled display. With `FitDisplay` the window, frame and
+    /// title bar included, fits the usable area of its display, without the task bar, at the size's shape. Having no
+    /// display or no context is an Error.
+    Window(const std::string& title, Vec2 size, Sizing sizing);
     ~Window();
 
     /// Shows the picture in the title bar and the task bar. On Windows the window keeps the executable's own icon,
@@ -64,5 +77,10 @@ bool openInBrowser(const std::string& url);
 
 /// The largest rectangle of the frame's shape in the middle of a window, in whole pixels.
 [[nodiscard]] Rect letterbox(Vec2 frameSize, Vec2 windowSize);
+
+/// The size in points of a window of the wanted size's shape, no larger than it, that fits the display's usable area
+/// (in points) with its borders around it (in pixels, of which a point holds `pixelsPerPoint`). An empty usable area
+/// is one that the system could not tell, and leaves the wanted size.
+[[nodiscard]] Vec2 fittedWindowSize(Vec2 wanted, Vec2 usableArea, const WindowBorders& borders, float pixelsPerPoint);
 
 } // namespace engine

@@ -179,6 +179,11 @@ std::string textOf(const fs::path& path) {
     return {text.begin(), text.end()};
 }
 
+std::string shownPath(const fs::path& path) {
+    const auto text = fs::path(path).make_preferred().u8string();
+    return {text.begin(), text.end()};
+}
+
 bool isAbsolute(std::string_view path) {
     return path.starts_with('/') || pathOf(path).is_absolute();
 }

@@ -54,6 +54,8 @@ private:
 /// own form, which on Windows is UTF-16.
 [[nodiscard]] std::filesystem::path pathOf(std::string_view text);
 [[nodiscard]] std::string textOf(const std::filesystem::path& path);
+/// A path in UTF-8 as its system writes it for a person, which on Windows has backslashes.
+[[nodiscard]] std::string shownPath(const std::filesystem::path& path);
 /// Whether a path of the game's names a place of its own, rather than one below a search path.
 [[nodiscard]] bool isAbsolute(std::string_view path);
 

@@ -29,6 +29,13 @@ Log::Log() {
     auto fileName = _filePath;
     std::ranges::replace(fileName, '/', '\\');
     print("fileName = ", fileName);
+    // The last trace of a run that crashed belongs in its file, beside the errors before it.
+    setCrashReceiver([this](std::string_view report) { append(report); });
+}
+
+Log::~Log() {
+    if (!_filePath.empty())
+        setCrashReceiver({});
 }
 
 void Log::write(std::string_view message) {
@@ -40,6 +47,10 @@ void Log::write(std::string_view message) {
         printLine(message.substr(start, longestLine));
         start += longestLine;
     } while (start < message.size());
+    append(message);
+}
+
+void Log::append(std::string_view message) {
     // Without the folder, which the package brings and nothing here makes, there is no file, and nobody needs to be
     // told.
     if (!appendToFile(pathOf(_filePath), fmt::format("[{:%H-%M-%S}] \n{}\n", localNow(), message)))

@@ -64,8 +64,9 @@ TEST_F(CommandLine, NoDisplayOrNoContextIsOnePlainLine) {
     expectRefusal("no display", {}, {"SDL_VIDEODRIVER=", "DISPLAY="});
     expectRefusal("no display", {}, {"SDL_VIDEODRIVER=", "DISPLAY=", "XDG_RUNTIME_DIR=" + dataDir.string()});
     // The driver that draws nothing offers no GL at all.
-    expectRefusal("no OpenGL ES 2 context: the driver offers no OpenGL; the game needs OpenGL ES 2.0\n", {},
-                  {"SDL_VIDEODRIVER=dummy"});
+    expectRefusal("no OpenGL ES 2 context: the driver offers no OpenGL; the game needs OpenGL ES 2.0. Updating the "
+                  "graphics driver may bring it.\n",
+                  {}, {"SDL_VIDEODRIVER=dummy"});
 }
 
 TEST_F(CommandLine, ADataFolderWhereTheGameCouldDeleteItselfOrSourcesIsRefused) {

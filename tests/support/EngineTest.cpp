@@ -80,7 +80,7 @@ EngineTest::~EngineTest() {
 void EngineTest::restart() {
     stop();
     if (!_window || _window->drawableSize() != setup.frameSize)
-        _window.emplace("test", setup.frameSize);
+        _window.emplace("test", setup.frameSize, Window::Sizing::AsGiven);
     _engine.emplace(setup);
     const auto& writable = files().writablePath();
     files().setSearchPaths({writable, writable + "src/", writable + "res/", "", "src/", "res/"});

@@ -3,6 +3,7 @@
 #include "tests/support/EngineTest.h"
 #include "tests/support/Killed.h"
 
+#include <algorithm>
 #include <set>
 
 namespace engine {
@@ -39,6 +40,21 @@ TEST_F(FileService, WhatIsNoFileIsAnErrorThatNamesIt) {
     ASSERT_TRUE(files().exists("gone.txt"));
     fs::remove(pathOf(file));
     EXPECT_ERROR(files().read("gone.txt"), "gone.txt");
+}
+
+TEST(ShownPath, IsWrittenAsItsSystemWritesPaths) {
+#ifdef _WIN32
+    constexpr char separator = '\\';
+#else
+    constexpr char separator = '/';
+#endif
+    const auto native = [&](std::string text) {
+        std::ranges::replace(text, '/', separator);
+        return text;
+    };
+    for (const std::string text :
+         {"C:/Users/Ana/AppData/Roaming/brenvale", "/home/ana/.local/share/brenvale", "data/Ünter ordner/", "plain"})
+        EXPECT_EQ(shownPath(pathOf(text)), native(text));
 }
 
 TEST_F(FileService, RemovingAFolderSparesWhatItLinksToAndAnEmptyNameRemovesNothing) {

@@ -1,0 +1,34 @@
+#include "engine/gfx/Window.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+TEST(FirstWindow, FitsTheUsableAreaWithItsFrameAtTheWantedShape) {
+    // A title bar and thin sides, as Windows draws them at 100 %, and the same at 150 %.
+    constexpr WindowBorders plain{31, 8, 8, 8}, scaled{45, 11, 11, 11};
+    const struct {
+        const char* screen;
+        Vec2 wanted;
+        Vec2 usable;
+        WindowBorders borders;
+        float pixelsPerPoint;
+        Vec2 fitted;
+    } cases[] = {
+        {"1920 x 1080 at 100 %, room to spare", {1280, 720}, {1920, 1040}, plain, 1, {1280, 720}},
+        {"1920 x 1080 at 150 %, the title bar counted in points", {1280, 720}, {1280, 693}, scaled, 1.5f, {1164, 655}},
+        {"1366 x 768 at 100 %", {1280, 720}, {1366, 728}, plain, 1, {1224, 689}},
+        {"1280 x 720 without a frame fits exactly", {1280, 720}, {1280, 720}, {}, 1, {1280, 720}},
+        {"a narrow screen limits the width", {1280, 720}, {800, 1200}, plain, 1, {784, 441}},
+        {"a small frame never grows", {640, 360}, {3840, 2120}, plain, 2, {640, 360}},
+        {"a portrait frame keeps its shape", {720, 1280}, {1920, 1040}, plain, 1, {563, 1001}},
+        {"a usable area that could not be told", {1280, 720}, {0, 0}, plain, 1, {1280, 720}},
+        {"a frame larger than the screen still leaves a window", {1280, 720}, {20, 20}, plain, 1, {1, 1}},
+    };
+    for (const auto& [screen, wanted, usable, borders, pixelsPerPoint, fitted] : cases)
+        EXPECT_EQ(fittedWindowSize(wanted, usable, borders, pixelsPerPoint), fitted) << screen;
+}
+
+} // namespace
+} // namespace engine
