@@ -23,6 +23,7 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
         VERBATIM)
     return()
 endif()
+cmake_minimum_required(VERSION 3.25)
 
 # Writes the text to the file only when it differs from what the file holds, so that nothing is rebuilt for nothing.
 function(write_if_changed file text)
