@@ -12,8 +12,10 @@ add_link_options(-Wl,--as-needed)
 if(WIN32)
     # Windows' headers, without the macros min and max, in their UTF-16 form.
     add_compile_definitions(NOMINMAX WIN32_LEAN_AND_MEAN UNICODE _UNICODE)
-    # What ships names the sources relative to the checkout, never by this machine's path.
-    add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}/=)
+    # What ships names the sources relative to the checkout, never by this machine's path. The compiler runs in the
+    # build folder, which the debug data then names by nothing (the later map wins), so that addr2line gives each
+    # source by its path in the checkout.
+    add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}/= -ffile-prefix-map=${CMAKE_BINARY_DIR}=)
 endif()
 
 # Both only make the build faster, and are used where they are installed (mold links ELF only).

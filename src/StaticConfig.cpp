@@ -1,5 +1,7 @@
 #include "src/StaticConfig.h"
 
+#include "BuildStamp.h"
+
 namespace brenvale {
 
 BuildOptions::BuildOptions() : versionFlag(BUILD_VERSION_FLAG), skipAutoUpdate(BUILD_SKIP_AUTO_UPDATE) {}

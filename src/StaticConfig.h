@@ -33,7 +33,8 @@ inline constexpr bool GAME_JUMP_COMBAT = false;
 inline constexpr Global<std::string> VERSION_FLAG{"VERSION_FLAG"};
 inline constexpr Global<bool> GAME_SKIP_AUTO_UPDATE{"GAME_SKIP_AUTO_UPDATE"};
 
-/// The two settings that are chosen when a build is configured, and start with those values.
+/// The two settings that each build chooses (the stamp at build time, the update check when configured), and start
+/// with those values.
 struct BuildOptions {
     static constexpr std::string_view moduleName = "BuildOptions";
 

@@ -1,5 +1,5 @@
 # The executable's resources: its icon, its manifest, and version information from the content version that the
-# game ships and the build stamp that it is configured with.
+# game ships and the build stamp, which the build writes into a header of its own.
 enable_language(RC)
 
 set(static_config ${CMAKE_SOURCE_DIR}/src/StaticConfig.h)
@@ -23,14 +23,11 @@ endwhile()
 list(JOIN version_numbers "." RESOURCE_VERSION)
 list(JOIN version_numbers "," RESOURCE_VERSION_COMMAS)
 
-# A resource script's string doubles its quotes and escapes its backslashes.
-string(REPLACE "\\" "\\\\" RESOURCE_STAMP "${VERSION_FLAG}")
-string(REPLACE "\"" "\"\"" RESOURCE_STAMP "${RESOURCE_STAMP}")
-
 set(ICON_FILE ${CMAKE_CURRENT_LIST_DIR}/brenvale.ico)
 set(MANIFEST_FILE ${CMAKE_CURRENT_BINARY_DIR}/brenvale.manifest)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/brenvale.manifest ${MANIFEST_FILE} @ONLY)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/brenvale.rc.in ${CMAKE_CURRENT_BINARY_DIR}/brenvale.rc @ONLY)
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/brenvale.rc PROPERTIES OBJECT_DEPENDS
-    "${ICON_FILE};${MANIFEST_FILE}")
+    "${ICON_FILE};${MANIFEST_FILE};${BUILD_STAMP_RESOURCE}")
+add_dependencies(brenvale build_stamp)
 target_sources(brenvale PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/brenvale.rc)

@@ -1,0 +1,131 @@
+# Writes what the zip tells of the libraries that it ships, run with cmake -P when the zip is packed:
+#
+# - licenses/: the prefix's licence notices, and those of the font, GCC's runtime and MinGW-w64 from the building
+#   machine. Debian's notices name a long licence by its path on a Debian system, /usr/share/common-licenses/NAME;
+#   the text of each that they name is taken from this machine's copy and goes into licenses/common-licenses/NAME.txt.
+# - README.txt: the players' README with the lines that say where the exact source of each LGPL and GPL part can be
+#   had, from the versions that were built and installed: FFmpeg's from the prefix, with its configuration, and those
+#   of GCC's runtime, MinGW-w64's runtime and the font from the packages that hold the shipped files.
+#
+# Variables: TOP (the zip's top folder), PREFIX (the Windows libraries), README (the template), FONT, and the paths
+# of GCC's and MinGW-w64's runtime DLLs, GCC_RUNTIME and MINGW_RUNTIME.
+cmake_minimum_required(VERSION 3.25)
+
+set(licences ${TOP}/licenses)
+set(common /usr/share/common-licenses)
+file(REMOVE_RECURSE ${licences})
+file(MAKE_DIRECTORY ${licences}/common-licenses)
+
+# The source package and its version of the installed package that holds the file.
+function(package_of file package_out source_out version_out)
+    execute_process(COMMAND dpkg-query --search ${file} OUTPUT_VARIABLE found RESULT_VARIABLE failed
+        OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(failed OR NOT found MATCHES "^([^:, ]+): ")
+        message(FATAL_ERROR "no installed package holds ${file}")
+    endif()
+    set(package ${CMAKE_MATCH_1})
+    execute_process(COMMAND dpkg-query -W "-f=\${source:Package} \${source:Version}" ${package}
+        OUTPUT_VARIABLE source COMMAND_ERROR_IS_FATAL ANY)
+    string(REPLACE " " ";" source "${source}")
+    list(GET source 0 name)
+    list(GET source 1 version)
+    set(${package_out} ${package} PARENT_SCOPE)
+    set(${source_out} ${name} PARENT_SCOPE)
+    set(${version_out} ${version} PARENT_SCOPE)
+endfunction()
+
+package_of(${FONT} font_package font_source font_version)
+package_of(${GCC_RUNTIME} gcc_package gcc_source gcc_version)
+package_of(${MINGW_RUNTIME} mingw_package mingw_source mingw_version)
+
+file(GLOB notices ${PREFIX}/licenses/*.txt)
+file(COPY ${notices} DESTINATION ${licences})
+foreach(notice font:${font_package} gcc-runtime:gcc-mingw-w64-base mingw-w64:${mingw_package})
+    string(REPLACE ":" ";" notice ${notice})
+    list(GET notice 0 name)
+    list(GET notice 1 package)
+    configure_file(/usr/share/doc/${package}/copyright ${licences}/${name}.txt COPYONLY)
+endforeach()
+
+# Every licence text that a notice names by its Debian path; a name ends before the punctuation that follows it.
+file(GLOB notices ${licences}/*.txt)
+foreach(notice ${notices})
+    file(STRINGS ${notice} lines REGEX "${common}/")
+    string(REGEX MATCHALL "${common}/[A-Za-z0-9][A-Za-z0-9.+_-]*" named "${lines}")
+    foreach(path ${named})
+        string(REGEX REPLACE "[.]+$" "" path ${path})
+        cmake_path(GET path FILENAME name)
+        if(NOT EXISTS ${path})
+            cmake_path(GET notice FILENAME shown)
+            message(FATAL_ERROR "licenses/${shown} names ${path}, which this machine does not have")
+        endif()
+        # configure_file copies what a link (GPL, LGPL) points to.
+        configure_file(${path} ${licences}/common-licenses/${name}.txt COPYONLY)
+    endforeach()
+endforeach()
+
+# The upstream version in a Debian version: no epoch, no revision.
+function(upstream debian out)
+    string(REGEX REPLACE "^[0-9]+:" "" version ${debian})
+    string(REGEX REPLACE "-[^-]*$" "" version ${version})
+    set(${out} ${version} PARENT_SCOPE)
+endfunction()
+
+if(NOT EXISTS ${PREFIX}/sources/ffmpeg OR NOT EXISTS ${PREFIX}/sources/ffmpeg.configuration)
+    message(FATAL_ERROR "${PREFIX}/sources does not say what FFmpeg was built from; tools/build-windows-libs tells it")
+endif()
+file(STRINGS ${PREFIX}/sources/ffmpeg ffmpeg LIMIT_COUNT 1)
+file(STRINGS ${PREFIX}/sources/ffmpeg.configuration configuration LIMIT_COUNT 1)
+if(NOT ffmpeg MATCHES "^([^ ]+) ([^ ]+)$" OR configuration STREQUAL "")
+    message(FATAL_ERROR "${PREFIX}/sources does not say what FFmpeg was built from; tools/build-windows-libs tells it")
+endif()
+set(ffmpeg_source ${CMAKE_MATCH_1})
+set(ffmpeg_version ${CMAKE_MATCH_2})
+upstream(${ffmpeg_version} ffmpeg_upstream)
+upstream(${mingw_version} mingw_upstream)
+execute_process(COMMAND dpkg-query -W "-f=\${Version}" ${gcc_package} OUTPUT_VARIABLE gcc_binary
+    COMMAND_ERROR_IS_FATAL ANY)
+string(REGEX MATCH "^[0-9.]+" gcc_upstream ${gcc_binary})
+
+# The words of the text in lines of at most `width` characters, each beginning with `indent`.
+function(wrap text indent width out)
+    string(REPLACE " " ";" words "${text}")
+    set(lines "")
+    set(line "")
+    foreach(word ${words})
+        string(LENGTH "${indent}${line} ${word}" length)
+        if(NOT line STREQUAL "" AND length GREATER width)
+            list(APPEND lines "${indent}${line}")
+            set(line "${word}")
+        elseif(line STREQUAL "")
+            set(line "${word}")
+        else()
+            set(line "${line} ${word}")
+        endif()
+    endforeach()
+    list(APPEND lines "${indent}${line}")
+    string(REPLACE ";" "\n" lines "${lines}")
+    set(${out} "${lines}" PARENT_SCOPE)
+endfunction()
+
+# The table of sources, the same in both languages but for the names of the parts.
+function(sources ffmpeg gcc mingw font configured out)
+    wrap("${configuration}" "      " 80 configure)
+    set(${out} "\
+  ${ffmpeg} ${ffmpeg_upstream}: ${ffmpeg_source} ${ffmpeg_version}
+    ${configured}
+${configure}
+  ${gcc} ${gcc_upstream}: ${gcc_source} ${gcc_version}
+  ${mingw} ${mingw_upstream}: ${mingw_source} ${mingw_version}
+  ${font}: ${font_source} ${font_version}" PARENT_SCOPE)
+endfunction()
+
+sources(FFmpeg "GCC's runtime" "MinGW-w64's runtime" "The font" "configured with:" SOURCES)
+sources(FFmpeg "GCC 运行库" "MinGW-w64 运行库" "字体" "配置选项：" SOURCES_ZH)
+# The template's lines end in CRLF, which file(READ) gives as LF; the README's lines end in CRLF again.
+file(READ ${README} readme)
+string(REPLACE "@SOURCES@" "${SOURCES}" readme "${readme}")
+string(REPLACE "@SOURCES_ZH@" "${SOURCES_ZH}" readme "${readme}")
+string(REPLACE "\r\n" "\n" readme "${readme}")
+string(REPLACE "\n" "\r\n" readme "${readme}")
+file(WRITE ${TOP}/README.txt "${readme}")
