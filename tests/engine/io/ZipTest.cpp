@@ -7,7 +7,7 @@
 #include "tests/support/Killed.h"
 #include "tests/support/ZipArchive.h"
 
-#include <fstream>
+#include <array>
 #include <map>
 #include <ranges>
 
@@ -307,14 +307,13 @@ TEST_F(Zip, AKillWhileStagingOrPlacingIsTakenBackByTheNextRun) {
         fs::remove_all(world / "root/src");
         writeFile("world/root/res/old.txt", "old");
     };
-    unzip(archive, world / "root", [] { return false; });
+    const auto unzipWhole = [&] { unzip(archive, world / "root", [] { return false; }); };
+    // Placing is the last of the renamings: the replaced file is set aside, then each new file is put in its place.
+    const int renames = support::killAtRename(unzipWhole);
+    const int firstOfPlacing = renames - static_cast<int>(entries.size());
     const auto after = listing();
     takeBack();
 
-    const auto sourceFiles = [](const Listing& listing) {
-        return std::ranges::count_if(listing, [](const auto& path) { return path.first.starts_with("root/src/"); });
-    };
-    int halfPlaced = 0;
     for (int kill = 0; kill < 6; ++kill) {
         SCOPED_TRACE(kill);
         int staged = 0;
@@ -323,24 +322,18 @@ TEST_F(Zip, AKillWhileStagingOrPlacingIsTakenBackByTheNextRun) {
                 support::dieNow();
             return false;
         };
-        const auto placingHasBegun = [&] { return std::ifstream(world / "root/res/old.txt").get() == 'n'; };
-        if (kill % 2 == 0)
+        if (kill % 2 == 0) {
             support::killWhile([&] { unzip(archive, world / "root", dieHalfWay); });
-        else
-            support::killWhile([&] { unzip(archive, world / "root", [] { return false; }); }, placingHasBegun);
-        const auto killed = listing();
-        const bool isHalfPlaced = killed.at("root/res/old.txt") == "new" && sourceFiles(killed) < sourceFiles(after);
-        halfPlaced += isHalfPlaced;
-
-        // A kill that came only after the unpacking had ended leaves the whole package.
+        } else {
+            // Between the replaced file set aside and its new one put in place, half-way, and before the last file.
+            const int at = std::array{firstOfPlacing + 1, firstOfPlacing + 50, renames}[kill / 2];
+            ASSERT_EQ(support::killAtRename(unzipWhole, at), at);
+            EXPECT_NE(listing(), after);
+        }
         undoCutShortUnpacking(world / "root");
-        if (kill % 2 == 0 || isHalfPlaced)
-            EXPECT_EQ(listing(), before);
-        else
-            EXPECT_THAT(listing(), testing::AnyOf(before, after));
+        EXPECT_EQ(listing(), before);
         takeBack();
     }
-    EXPECT_GT(halfPlaced, 0) << "no kill came in the middle of placing";
 }
 
 } // namespace
