@@ -8,12 +8,14 @@
 #include "engine/io/PendingFile.h"
 #include "engine/io/Store.h"
 #include "engine/io/System.h"
+#include "engine/io/ZipNames.h"
 #include "engine/io/ZipReader.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <optional>
 #include <ranges>
 #include <set>
@@ -43,19 +45,11 @@ constexpr std::size_t mostPlanValues = 4 * mostEntries + 8;
 /// Names that Windows gives to devices, whatever follows them after a dot.
 constexpr std::array<std::string_view, 6> deviceNames{"con", "prn", "aux", "nul", "conin$", "conout$"};
 /// COM and LPT are followed by one of these; the last three are the superscript digits in UTF-8.
-constexpr std::array<std::string_view, 12> portNumbers{"1", "2", "3", "4",        "5",        "6",
+constexpr std::array<std::string_view, 13> portNumbers{"0", "1", "2", "3",        "4",        "5",       "6",
                                                        "7", "8", "9", "\xc2\xb9", "\xc2\xb2", "\xc2\xb3"};
 
-std::string folded(std::string_view name) {
-    std::string lower(name);
-    std::ranges::transform(lower, lower.begin(), [](char letter) {
-        return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
-    });
-    return lower;
-}
-
 bool isDevice(std::string_view name) {
-    auto base = folded(name.substr(0, name.find('.')));
+    auto base = spelling(name.substr(0, name.find('.')));
     while (base.ends_with(' '))
         base.pop_back();
     const std::string_view port = base;
@@ -83,10 +77,10 @@ std::optional<std::string_view> windowsFault(std::string_view name) {
 }
 
 /// The names that the game gives its own files: the scratch folders and the pending files of writing, wherever they
-/// may lie, and at the root also the settings and the marks, each of which begins with a dot. Letters are compared
-/// without case, as Windows does.
+/// may lie, and at the root also the settings and the marks, each of which begins with a dot. Names are compared by
+/// their spelling, as Windows does.
 bool isTheGamesOwn(std::string_view name, bool atRoot) {
-    const auto lower = folded(name);
+    const auto lower = spelling(name);
     return lower.starts_with(scratchPrefix) || lower.find(PendingFile::mark) != lower.npos ||
            (atRoot &&
             (lower.starts_with('.') || lower == storeFileName || lower.starts_with(fmt::format("{}.", storeFileName))));
@@ -183,6 +177,39 @@ bool liesWithin(const fs::path& path, bool isFolder, std::span<const std::string
 
 bool liesWithin(const Entry& entry, std::span<const std::string> folders) {
     return liesWithin(entry.path, !entry.path.has_filename(), folders);
+}
+
+/// Windows, and a disk that ignores case or Unicode's forms, takes two spellings of one name for one file or folder,
+/// so an archive may spell each name one way only, and a name that one entry makes a file may not be a folder on the
+/// way to another. Both are found before anything is placed, and the refusal names both entries.
+void expectOneSpellingEach(const std::vector<Entry>& entries) {
+    struct Claim {
+        fs::path path;
+        bool isFolder;
+        const Entry* by;
+    };
+    std::map<std::string, Claim> claims;
+    for (const auto& entry : entries) {
+        std::vector<fs::path> names;
+        for (const auto& name : entry.path)
+            if (!name.empty() && name != ".")
+                names.push_back(name);
+        fs::path path;
+        for (std::size_t depth = 0; depth < names.size(); ++depth) {
+            path /= names[depth];
+            const bool isFolder = depth + 1 < names.size() || !entry.path.has_filename();
+            const auto [claim, isNew] = claims.try_emplace(spelling(textOf(path)), Claim{path, isFolder, &entry});
+            if (isNew)
+                continue;
+            const auto& [earlierPath, earlierIsFolder, earlier] = claim->second;
+            if (earlierPath != path)
+                fail("{} and {} spell one {} in two ways, which Windows and a disk that ignores case take for one",
+                     textOf(earlier->path), textOf(entry.path), isFolder && earlierIsFolder ? "folder" : "name");
+            if (earlierIsFolder != isFolder)
+                fail("{} is a file, but {} needs a folder in its place", textOf((isFolder ? earlier : &entry)->path),
+                     textOf((isFolder ? &entry : earlier)->path));
+        }
+    }
 }
 
 fs::path scratchFile(const fs::path& scratch, std::string_view kind, std::uint64_t index) {
@@ -426,6 +453,7 @@ Placing place(const fs::path& archive, const fs::path& destination, const std::f
         for (const auto& entry : entries)
             if (!liesWithin(entry, within))
                 fail("{} lies outside {}", textOf(entry.path), fmt::join(within, " and "));
+    expectOneSpellingEach(entries);
     auto changes = std::make_unique<Placing::Changes>(destination, std::move(mark));
     for (const auto& entry : entries) {
         if (entry.path.has_filename())

@@ -76,13 +76,13 @@ void SceneTest3::testFile() {
 
 void SceneTest3::testUnpacking() {
     const auto onDone = [](Download::Code code) { print(code == Download::Code::Success ? "解压完毕" : "解压失败"); };
-    // The packages' folder is written below only when it is the data folder's own, and the archive, as an update's,
-    // may hold only scripts and resources.
+    // The test archive lands in the packages' folder with whatever relative paths it holds, under the archive rules;
+    // that folder is written below only when it is the data folder's own.
     if (files().leadsThroughLink(*STORAGE_PATH_ZIP)) {
         print(fmt::format("{} leads through a link", *STORAGE_PATH_ZIP));
         return onDone(Download::Code::BadArchive);
     }
-    Download::uncompress(testArchive(), *STORAGE_PATH_ZIP, weak(this), onDone, contentFolders);
+    Download::uncompress(testArchive(), *STORAGE_PATH_ZIP, weak(this), onDone);
 }
 
 void SceneTest3::update() {

@@ -7,8 +7,9 @@
 #include "tests/support/Killed.h"
 #include "tests/support/ZipArchive.h"
 
-#include <fstream>
+#include <array>
 #include <map>
+#include <ranges>
 
 namespace engine {
 namespace {
@@ -89,7 +90,7 @@ TEST_F(Zip, AHostileOrDamagedArchiveChangesNothing) {
         {after({"..\\escaped", "x"}), "outside the folder"},
         {after({textOf(world / "escaped"), "x"}), "outside the folder"},
         {after({.name = "res/door", .content = "../..", .isLink = true}), "neither a file nor a folder"},
-        {after({"res", "x"}), "a folder stands in the place"},
+        {zipArchive({{"res", "x"}}), "a folder stands in the place"},
         {after({".", "x"}), "a folder stands in the place"},
         {after({"res/kept.txt/below", "x"}), "kept.txt"},
         // On Windows the name of a drive begins a path of its own.
@@ -132,6 +133,9 @@ TEST_F(Zip, NamesThatWindowsTreatsSpeciallyOrThatTheGameKeepsForItselfAreRefused
         {"res/com1.png", "device"},
         {"res/LPT9", "device"},
         {"res/com\xc2\xb9", "device"},
+        {"res/COM0", "device"},
+        {"res/lpt0.txt", "device"},
+        {"res/Lpt\xc2\xb2.png", "device"},
         {"res/con .png", "device"},
         {"res/conout$", "device"},
         {"res/nul/a.png", "device"},
@@ -153,6 +157,8 @@ TEST_F(Zip, NamesThatWindowsTreatsSpeciallyOrThatTheGameKeepsForItselfAreRefused
         {".start-2", "keeps for itself"},
         {"settings.json", "keeps for itself"},
         {"Settings.JSON", "keeps for itself"},
+        // A long s is an s to a disk that ignores case.
+        {"\u017fettings.json", "keeps for itself"},
         {"settings.json.damaged", "keeps for itself"},
         {".unpacking-abcdef/placing.json", "keeps for itself"},
         {".Unpacking-abcdef/", "keeps for itself"},
@@ -180,6 +186,51 @@ TEST_F(Zip, NamesThatWindowsTreatsSpeciallyOrThatTheGameKeepsForItselfAreRefused
     unpack(zipArchive(ordinary));
     for (const auto& [name, content, isLink, statedSize] : ordinary)
         EXPECT_EQ(readFile(world / "root" / pathOf(name)), content);
+}
+
+TEST_F(Zip, TwoSpellingsOfOneNameOrAFileWhereAFolderMustBeAreRefusedBeforePlacing) {
+    const auto composedE = "res/\u00e9.png", decomposedE = "res/e\u0301.png";
+    const struct {
+        std::string first, second, refusal;
+    } refused[] = {
+        {"res/A.png", "res/a.png", "res/A.png and res/a.png spell one name in two ways"},
+        {composedE, decomposedE, fmt::format("{} and {} spell one name", composedE, decomposedE)},
+        {"res/\u00c9.png", decomposedE, "spell one name"},
+        {"res/Stra\u00dfe.png", "res/STRASSE.png", "spell one name"},
+        {"res/\u041a\u0430\u0440\u0442\u0430.png", "res/\u043a\u0430\u0440\u0442\u0430.png", "spell one name"},
+        {"res/\ud55c.png", "res/\u1112\u1161\u11ab.png", "spell one name"},
+        {"res/\u212a.png", "res/k.png", "spell one name"},
+        // A Greek iota below folds into a letter of its own after the accents are in their order.
+        {"res/\u1f80.png", "res/\u03b1\u0345\u0313.png", "spell one name"},
+        {"res/A/x.png", "res/a/y.png", "res/A/x.png and res/a/y.png spell one folder in two ways"},
+        {"Res/", "res/a.png", "spell one folder"},
+        {"res/A", "res/a/b", "spell one name"},
+        {"res/a", "res/a/b", "res/a is a file, but res/a/b needs a folder in its place"},
+        {"res/a/b", "res/a", "res/a is a file, but res/a/b needs a folder in its place"},
+        {"res/a/", "res/a", "res/a is a file, but res/a/ needs a folder in its place"},
+        {"res/a", "./res/a/", "res/a is a file, but ./res/a/ needs a folder in its place"},
+    };
+    const auto entry = [](const std::string& name) {
+        return name.ends_with('/') ? support::ZipEntry{name} : support::ZipEntry{name, name};
+    };
+    const auto before = listing();
+    for (const auto& [first, second, refusal] : refused) {
+        EXPECT_ERROR(unpack(zipArchive({{"res/first.txt", "x"}, entry(first), entry(second)})), refusal);
+        EXPECT_EQ(listing(), before) << refusal;
+    }
+
+    // Names that differ in a letter or an accent, and one spelled alike twice, are no clash.
+    const std::vector<std::string> distinct{"res/a.png",    "./res/a.png",    "res/a.jpg",  "res/e.png",
+                                            composedE,      "res/\u00e8.png", "res/ab",     "res/a/",
+                                            "res/a/b",      "res/\u1f00.png", "src/a.lua",  "res/\u5730\u56fe.png",
+                                            "res/\u5730/a", "res/\uc548.png", "res/ss.png", "res/\u03c3.png"};
+    std::vector<support::ZipEntry> entries;
+    std::ranges::transform(distinct, std::back_inserter(entries), entry);
+    unpack(zipArchive(entries));
+    EXPECT_EQ(readFile(world / "root/res/a.png"), "./res/a.png") << "the later of two alike wins";
+    for (const auto& name :
+         distinct | std::views::drop(2) | std::views::filter([](auto& name) { return !name.ends_with('/'); }))
+        EXPECT_EQ(readFile(world / "root" / pathOf(name)), name);
 }
 
 /// A placing plan as a run that was cut short would have left it, in a scratch folder of the destination.
@@ -318,23 +369,34 @@ TEST_F(Zip, AKillWhileStagingOrPlacingIsTakenBackByTheNextRun) {
     const auto sourceFiles = [](const Listing& listing) {
         return std::ranges::count_if(listing, [](const auto& path) { return path.first.ends_with(".lua"); });
     };
-    for (const bool whilePlacing : {false, true}) {
-        SCOPED_TRACE(whilePlacing ? "placing" : "staging");
+    struct Kill {
+        /// Where the child dies: while it stages, or just before it renames a file into this place.
+        std::optional<std::string> deadly;
+        /// What the replaced file then holds, empty where it is set aside, and how many new files are in place.
+        std::string replaced;
+        std::ptrdiff_t placed;
+    };
+    // Between the replaced file set aside and its new one put in place, half-way, and before the last file.
+    const Kill kills[] = {{std::nullopt, "old", 0},
+                          {"root/res/old.txt", "", 0},
+                          {"root/src/1/50.lua", "new", 50},
+                          {"root/src/1/99.lua", "new", 99}};
+    for (const auto& [deadly, replaced, placed] : kills) {
+        SCOPED_TRACE(deadly.value_or("staging"));
         int staged = 0;
         const auto dieHalfWay = [&] {
-            if (!whilePlacing && ++staged == 50)
+            if (!deadly && ++staged == 50)
                 support::dieNow();
             return false;
         };
         support::killWhile([&] {
-            // Half of the files are in their places, the one that was there among them.
-            if (whilePlacing)
-                support::dieBeforeRenamingOnto(world / "root/src/1/50.lua");
+            if (deadly)
+                support::dieBeforeRenamingOnto(world / *deadly);
             unzip(archive, world / "root", dieHalfWay);
         });
-        const auto killed = listing();
-        EXPECT_EQ(killed.at("root/res/old.txt"), whilePlacing ? "new" : "old");
-        EXPECT_EQ(sourceFiles(killed), whilePlacing ? 50 : 0);
+        auto killed = listing();
+        EXPECT_EQ(killed["root/res/old.txt"], replaced);
+        EXPECT_EQ(sourceFiles(killed), placed);
 
         undoCutShortUnpacking(world / "root");
         EXPECT_EQ(listing(), before);

@@ -27,15 +27,27 @@ protected:
     }
 };
 
-TEST_F(DeveloperUnpacking, TakesOnlyScriptsAndResourcesSoThatNoArchivePlantsAPlacingPlan) {
+TEST_F(DeveloperUnpacking, KeepsTheArchivesPathsAndRefusesOnlyWhatTheArchiveRulesRefuse) {
     const auto victim = writeFile("elsewhere/victim.txt", "victim");
     const auto plan = R"({"folders": [], "files": [[0, "../elsewhere/victim.txt", false]]})";
     enter();
-    EXPECT_FALSE(unpack(zipArchive({{".unpacking-abcdef/placing.json", plan}})));
-    EXPECT_FALSE(unpack(zipArchive({{"res/.unpacking-abcdef/placing.json", plan}})));
-    EXPECT_FALSE(unpack(zipArchive({{"notes.txt", "notes"}})));
-    EXPECT_TRUE(unpack(zipArchive({{"res/notes.txt", "notes"}})));
-    EXPECT_EQ(engine::readFile(dataDir / "Download/res/notes.txt"), "notes");
+    EXPECT_TRUE(unpack(zipArchive({{"notes.txt", "notes"}, {"docs/说明.txt", "说明"}, {"res/a.png", "a"}})));
+    for (const auto& [name, content] : {std::pair{"notes.txt", "notes"}, {"docs/说明.txt", "说明"}, {"res/a.png", "a"}})
+        EXPECT_EQ(engine::readFile(dataDir / "Download" / pathOf(name)), content) << name;
+
+    const std::vector<support::ZipEntry> refused[] = {
+        {{"../escaped.txt", "x"}},
+        {{"nul.txt", "x"}},
+        {{"res/COM0", "x"}},
+        {{.name = "door", .content = "..", .isLink = true}},
+        {{"Notes.txt", "x"}, {"notes.txt", "x"}},
+        {{"docs", "x"}, {"docs/a.txt", "x"}},
+        {{".unpacking-abcdef/placing.json", plan}},
+        {{"res/.unpacking-abcdef/placing.json", plan}},
+    };
+    for (const auto& archive : refused)
+        EXPECT_FALSE(unpack(zipArchive(archive))) << archive.front().name;
+    EXPECT_FALSE(fs::exists(dataDir / "escaped.txt"));
 
     startGame();
     EXPECT_EQ(engine::readFile(pathOf(victim)), "victim");
