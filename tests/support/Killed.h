@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <limits>
 #include <string_view>
 
 namespace support {
@@ -19,11 +18,6 @@ inline constexpr std::string_view noKilling = "Windows cannot fork, which this t
 /// done, or as soon as `isDue` holds in this process, whichever comes first. Answers whether `isDue` came first.
 bool killWhile(
     const std::function<void()>& work, const std::function<bool()>& isDue = [] { return false; });
-
-/// Runs the work in a child process that is killed as it asks the system for its `rename`-th renaming of a file, before
-/// that renaming, so that a kill lands on one exact step of work that moves files into place. Answers how many
-/// renamings it asked for, up to that one: all of them when the work ends first.
-int killAtRename(const std::function<void()>& work, int rename = std::numeric_limits<int>::max());
 
 /// Ends this process at once, as a kill does.
 [[noreturn]] void dieNow();
