@@ -57,9 +57,9 @@ public:
 
     /// Gives up a version file that has not come whole within half a minute.
     void checkUpdate();
-    /// Starts the run, or takes it up at the package where it failed. A package has half a minute and time for its
-    /// stated size at 4 KiB a second; one that has failed three times at that deadline or at its size is not fetched
-    /// again by this run. Each package's version is stored as its files are kept.
+    /// Starts the run, or takes it up at the package where it failed, as often as it is asked to. A package has half a
+    /// minute and time for its stated size at 4 KiB a second. The server's version is stored as the last package's
+    /// files are kept, and not before.
     void update();
 
     /// In bytes, as the version file states them: the packages that the local version lacks, and those of them that are
@@ -118,7 +118,7 @@ private:
     /// The key of the package that the run fetches next.
     [[nodiscard]] std::string nextPackage() const;
     void downloadZip();
-    void failDownload(int code, const std::string& reason, bool atABound);
+    void failDownload(int code, const std::string& reason);
     void uncompress(const std::string& filePath);
     void report(Code code) const;
 
@@ -132,8 +132,6 @@ private:
     std::int64_t localBytesExpected = 0;
     /// The local version that the check compared, from which the run counts its packages.
     Version _from;
-    /// Of the package that the run is at.
-    int _boundFailures = 0;
     Lifetime _lifetime;
     std::optional<Lifetime> _check;
     Subscription _checkDeadline;

@@ -62,8 +62,9 @@ TEST_F(Updating, TwoPackagesChangeTheBattleUntilARepairOrANewBuild) {
 
     startGame();
     update();
-    // The first package's version is stored as soon as its files are kept.
-    waitForText("当前文件个数:2/2\n当前文件大小:0.25/0.50 MB\n当前总计:1.25/1.50 MB\n当前版本:1.1");
+    // The version from before the update stands until the last package is kept.
+    waitForText("当前文件个数:2/2\n当前文件大小:0.25/0.50 MB\n当前总计:1.25/1.50 MB\n当前版本:1.0");
+    EXPECT_EQ(Store(dataDir / "settings.json").getString("VERSION_ID"), "1.0");
     EXPECT_TRUE(printed("当前文件个数:1/2"));
     server.release("/p/1.2.zip");
     waitUntil([&] { return printed("更新完毕"); }, 0s);
