@@ -87,18 +87,26 @@ public:
     /// For the start of a process, before anything is read: takes back a package whose unpacking was cut short, and
     /// removes what unfinished writes left. The downloaded content goes too, since it may be what failed, and this
     /// start runs on the packaged files, after a run that failed with an error before its first scene opened, after one
-    /// whose error named a downloaded file, and after two starts in a row that ended before their first scene in any
-    /// other way (killed, crashed, hung or closed).
+    /// whose error named a downloaded file, after two starts in a row that ended before their first scene in any other
+    /// way (killed, crashed, hung or closed), and after two runs in a row, with downloaded content in place, that met
+    /// an error after their first scene or ended without the player's close.
     static void recoverEarlierRun();
     /// Before a start reads content: counts it among those that have not reached their first scene.
     static void markStart();
-    /// The start has reached its first scene, and the count begins again.
+    /// The start has reached its first scene, and the count of starts begins again. While there is downloaded content,
+    /// the run counts among those that went wrong until the player closes it.
     static void markFirstSceneOpened();
+    /// The player has closed the game, or left it in the background, where a phone may end it at any time: a run that
+    /// has met no error breaks the row.
+    static void markRunClosed();
+    /// Back from the background, the run counts as one that went wrong again until it is closed.
+    static void markRunResumed();
     /// Remembers, for the next start, that this one failed before its first scene opened, and which downloaded file
     /// the error names, if it names one.
     static void markFailedStart(const Error& error);
     /// Remembers for the next start, when the error names a file of the downloaded content, that the content is
-    /// broken. Answers that file, relative to the writable root.
+    /// broken, and counts this run among those that went wrong whatever the error names. Answers that file, relative
+    /// to the writable root.
     static std::optional<std::string> markBrokenContent(const Error& error);
 
     /// The install check of every start: a new install drops the content that was downloaded for the old one. The
