@@ -89,6 +89,7 @@ void Desktop::run() {
             std::this_thread::sleep_until(now + _window.refreshInterval() - 500us);
         }
     }
+    guarded(brenvale::applicationWillTerminate);
 }
 
 void Desktop::frame(Duration elapsed) {

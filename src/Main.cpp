@@ -87,10 +87,16 @@ void main(bool /*isUpdate*/) {
 
 void applicationDidEnterBackground() {
     print("进入后台");
+    Update::markRunClosed();
 }
 
 void applicationWillEnterForeground() {
     print("从后台切换回来了");
+    Update::markRunResumed();
+}
+
+void applicationWillTerminate() {
+    Update::markRunClosed();
 }
 
 std::string __G__TRACKBACK__(const Error& error) {
@@ -98,6 +104,7 @@ std::string __G__TRACKBACK__(const Error& error) {
     log("%s", text);
     const auto scenes = sceneManager.find();
     const bool failedToStart = !scenes || !scenes->hasOpenedAScene();
+    // Any error after the first scene counts the run among those that went wrong.
     if (failedToStart)
         Update::markFailedStart(error);
     else if (const auto file = Update::markBrokenContent(error))

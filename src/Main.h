@@ -26,6 +26,8 @@ void main(bool isUpdate = false);
 
 void applicationDidEnterBackground();
 void applicationWillEnterForeground();
+/// The player has closed the game, which ends once this returns.
+void applicationWillTerminate();
 
 /// Logs an uncaught error with its stack and, except on Windows, shows it over the scene. Returns what it logged.
 std::string __G__TRACKBACK__(const Error& error);

@@ -19,8 +19,6 @@ constexpr Duration versionFileDeadline = 30s;
 /// a second. A connection that brings nothing for half a minute is given up sooner.
 constexpr Duration packageDeadlineBase = 30s;
 constexpr double slowestPackageSpeed = 4 << 10;
-/// Failures at those bounds, or at the size, after which a run fetches that package no more.
-constexpr int boundFailuresAllowed = 3;
 
 Duration packageDeadline(std::int64_t statedSize) {
     return packageDeadlineBase +
@@ -89,10 +87,6 @@ void Update::checkUpdateHandle() {
 void Update::update() {
     if (downloadCount >= downloadTotal)
         return report(CODE_UPDATE_NO_NEW_VERSION);
-    if (_boundFailures >= boundFailuresAllowed) {
-        print("错误回调", nextPackage(), "has failed at its bounds too often to be fetched again in this run");
-        return report(CODE_ERROR_DOWNLOAD);
-    }
     downloadZip();
 }
 
@@ -114,7 +108,7 @@ void Update::downloadZip() {
                 {downloadCount, downloadTotal, received, expected, localBytesReceived + received, localBytesExpected});
     };
     const auto onError = [this](Download::Code code, const std::string& reason) {
-        failDownload(static_cast<int>(code), reason, code == Download::Code::OutOfBounds);
+        failDownload(static_cast<int>(code), reason);
     };
     const auto onDone = [this, path] {
         _packageDeadline.reset();
@@ -122,48 +116,47 @@ void Update::downloadZip() {
         uncompress(path);
     };
     _packageDeadline = scheduler().every(packageDeadline(getZipSize(key)), [this, key] {
-        failDownload(static_cast<int>(Download::Code::OutOfBounds), fmt::format("{} came too slowly", key), true);
+        failDownload(static_cast<int>(Download::Code::OutOfBounds), fmt::format("{} came too slowly", key));
     });
     Download::createDownloadFile(url, path, _package.emplace(), onDone, onProgress, onError,
                                  downloadLimit(getZipSize(key)));
 }
 
-void Update::failDownload(int code, const std::string& reason, bool atABound) {
+void Update::failDownload(int code, const std::string& reason) {
     _packageDeadline.reset();
     _package.reset();
-    _boundFailures += atABound;
     print("错误回调", code, reason);
     report(CODE_ERROR_DOWNLOAD);
 }
 
 void Update::uncompress(const std::string& filePath) {
-    // The last package brings the server's version as the version file writes it, and each before it the version
-    // that its key names.
-    const auto version = downloadCount + 1 < downloadTotal ? nextPackage() : getServerVersion();
     const auto onDone = [this](Download::Code code) {
         if (code != Download::Code::Success)
             return report(CODE_ERROR_UNCOMPRESS);
         print("解压完毕");
         ++downloadCount;
-        _boundFailures = 0;
         localBytesReceived = getDownloadUpdatePackageSize();
         if (downloadCount < downloadTotal)
             return downloadZip();
         if (successCallback)
             successCallback();
     };
-    // The version is stored as the package's placing is kept, so that a kill leaves both old or both new.
-    const auto storeVersion = [version] {
-        const auto earlier = getLocalVersion();
-        store().setString(setting::versionId, version);
-        if (store().flush())
-            return true;
-        store().setString(setting::versionId, earlier);
-        return false;
-    };
+    // The local version is stored once, as the last package's placing is kept, so that a kill leaves both old or both
+    // new. A run that ends before then leaves the old version, and the next check offers the run again from its first
+    // package.
+    Download::Keeping keeping{.mark = {}, .record = [] { return true; }};
+    if (downloadCount + 1 == downloadTotal)
+        keeping = {.mark = getServerVersion(), .record = [version = getServerVersion()] {
+                       const auto earlier = getLocalVersion();
+                       store().setString(setting::versionId, version);
+                       if (store().flush())
+                           return true;
+                       store().setString(setting::versionId, earlier);
+                       return false;
+                   }};
     // Only into the two folders that the repair removes, so that a package can neither shadow a file for ever nor
     // reach the settings.
-    Download::uncompress(filePath, files().writablePath(), _lifetime, onDone, contentFolders, {version, storeVersion});
+    Download::uncompress(filePath, files().writablePath(), _lifetime, onDone, contentFolders, std::move(keeping));
 }
 
 const VersionFile& Update::checked() const {

@@ -62,9 +62,9 @@ public:
 
     /// Gives up a version file that has not come whole within half a minute.
     void checkUpdate();
-    /// Starts the run, or takes it up at the package where it failed. A package has half a minute and time for its
-    /// stated size at 4 KiB a second; one that has failed three times at that deadline or at its size is not fetched
-    /// again by this run. Each package's version is stored as its files are kept.
+    /// Starts the run, or takes it up at the package where it failed, as often as it is asked to. A package has half a
+    /// minute and time for its stated size at 4 KiB a second. The server's version is stored as the last package's
+    /// files are kept, and not before.
     void update();
 
     /// In bytes, as the version file states them: the packages that the local version lacks, and those of them that are
@@ -92,21 +92,29 @@ public:
     /// For the start of a process, before anything is read: refuses a data folder whose packages' or web images'
     /// folder is a link, takes back a package whose unpacking was cut short, and removes what unfinished writes left.
     /// The downloaded content goes too, since it may be what failed, and this start runs on the packaged files, after a
-    /// run that failed with an error before its first scene opened, after one whose error named a downloaded file, and
+    /// run that failed with an error before its first scene opened, after one whose error named a downloaded file,
     /// after two starts in a row that ended before their first scene in any other way (killed, crashed, hung or
-    /// closed).
+    /// closed), and after two runs in a row, with downloaded content in place, that met an error after their first
+    /// scene or ended without the player's close.
     static void recoverEarlierRun();
     /// Whether there is downloaded content, which a start after a failed one removes.
     [[nodiscard]] static bool holdsDownloadedContent();
     /// Before a start reads content: counts it among those that have not reached their first scene.
     static void markStart();
-    /// The start has reached its first scene, and the count begins again.
+    /// The start has reached its first scene, and the count of starts begins again. While there is downloaded content,
+    /// the run counts among those that went wrong until the player closes it.
     static void markFirstSceneOpened();
+    /// The player has closed the game, or left it in the background, where a phone may end it at any time: a run that
+    /// has met no error breaks the row.
+    static void markRunClosed();
+    /// Back from the background, the run counts as one that went wrong again until it is closed.
+    static void markRunResumed();
     /// Remembers, for the next start, that this one failed before its first scene opened, and which downloaded file
     /// the error names, if it names one.
     static void markFailedStart(const Error& error);
     /// Remembers for the next start, when the error names a file of the downloaded content, that the content is
-    /// broken. Answers that file, relative to the writable root.
+    /// broken, and counts this run among those that went wrong whatever the error names. Answers that file, relative
+    /// to the writable root.
     static std::optional<std::string> markBrokenContent(const Error& error);
 
     /// The install check of every start: a new install drops the content that was downloaded for the old one. The
@@ -126,7 +134,7 @@ private:
     /// The key of the package that the run fetches next.
     [[nodiscard]] std::string nextPackage() const;
     void downloadZip();
-    void failDownload(int code, const std::string& reason, bool atABound);
+    void failDownload(int code, const std::string& reason);
     void uncompress(const std::string& filePath);
     void report(Code code) const;
 
@@ -140,8 +148,6 @@ private:
     std::int64_t localBytesExpected = 0;
     /// The local version that the check compared, from which the run counts its packages.
     Version _from;
-    /// Of the package that the run is at.
-    int _boundFailures = 0;
     Lifetime _lifetime;
     std::optional<Lifetime> _check;
     Subscription _checkDeadline;

@@ -8,6 +8,7 @@
 #include "src/Public/Update.h"
 
 #include <charconv>
+#include <utility>
 
 namespace brenvale {
 
@@ -21,11 +22,19 @@ constexpr std::string_view failedStartMark = ".failed-start";
 /// Present from the moment a start reads content until its first scene opens. It holds how many starts in a row have
 /// come this far and no further.
 constexpr std::string_view startingMark = ".starting";
+/// Present while a run with downloaded content in place goes on after its first scene, and left behind by one that met
+/// an error there or ended without the player's close (killed, crashed, out of memory). It holds how many runs in a row
+/// have gone so, this one among them.
+constexpr std::string_view runsMark = ".started-runs";
 constexpr std::string_view beforeFirstScene = "before the first scene";
 constexpr std::string_view afterFirstScene = "after the first scene";
 /// Starts that end before their first scene without an error (killed, crashed, hung or closed) and are borne with.
 /// Closing the window once during loading costs nothing.
 constexpr int startsBorne = 1;
+/// Runs in a row that go wrong after their first scene and are borne with. One, with a stray error or a kill, costs
+/// nothing; content that breaks the game after its first scene breaks every run, and goes after the second, as with
+/// starts. A phone ends a game in the background without a word, so a run counts as closed there.
+constexpr int runsBorne = 1;
 /// A mark is outside input; this is more than one of ours ever holds.
 constexpr std::uintmax_t largestMark = 4096;
 constexpr std::size_t longestFileName = 1024;
@@ -64,15 +73,15 @@ void writeMark(const fs::path& mark, std::string_view text) {
         log("cannot write %s: %s", textOf(mark), failure.message());
 }
 
-/// How many starts in a row have ended before their first scene without an error.
-int startsThatEndedEarly() {
-    const auto mark = markFile(startingMark);
+/// How many starts, or runs, in a row the mark counts.
+int countIn(std::string_view name) {
+    const auto mark = markFile(name);
     if (!hasMark(mark))
         return 0;
     const auto text = readMark(mark);
     int count = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
-    // A mark whose count cannot be read still stands for one start.
+    // A mark whose count cannot be read still stands for one.
     return error == std::errc() && count > 0 && end != text.data() ? std::min(count, mostCounted) : 1;
 }
 
@@ -134,14 +143,37 @@ std::optional<std::string> reasonToSetAside() {
             return fmt::format("run failed after its first scene had opened{}", named);
         return fmt::format("start failed before its first scene opened{}", named);
     }
-    if (const auto early = startsThatEndedEarly(); early > startsBorne)
+    if (const auto early = countIn(startingMark); early > startsBorne)
         return fmt::format("{} starts ended before their first scene opened", early);
+    if (const auto runs = countIn(runsMark); runs > runsBorne)
+        return fmt::format("{} runs in a row met an error after their first scene or ended without being closed", runs);
     return std::nullopt;
 }
+
+/// This process's run, as its mark counts it.
+struct Run {
+    /// Runs in a row that went wrong before this one, while it is counted.
+    std::optional<int> before;
+    bool metError = false;
+    /// Whether the mark counts this run as one that went wrong, as it does until the player closes the game.
+    bool isMarked = false;
+
+    void mark() {
+        if (before && !std::exchange(isMarked, true))
+            writeMark(markFile(runsMark), fmt::format("{}\n", *before + 1));
+    }
+    void unmark() {
+        if (before && !metError && std::exchange(isMarked, false))
+            removeMark(runsMark);
+    }
+};
+
+Run thisRun;
 
 } // namespace
 
 void Update::recoverEarlierRun() {
+    thisRun = {};
     const auto& root = files().writablePath();
     // In a folder that a link leads to the game cannot tell its own leftovers from a player's files, and so it neither
     // cleans up there nor keeps its packages and pictures there.
@@ -169,8 +201,8 @@ void Update::recoverEarlierRun() {
         store().flush();
         log("the last %s, so the downloaded content is removed and this one starts on the packaged files", *reason);
     }
-    removeMark(failedStartMark);
-    removeMark(startingMark);
+    for (const auto name : {failedStartMark, startingMark, runsMark})
+        removeMark(name);
 }
 
 bool Update::holdsDownloadedContent() {
@@ -180,12 +212,29 @@ bool Update::holdsDownloadedContent() {
 }
 
 void Update::markStart() {
-    writeMark(markFile(startingMark), fmt::format("{}\n", startsThatEndedEarly() + 1));
+    writeMark(markFile(startingMark), fmt::format("{}\n", countIn(startingMark) + 1));
 }
 
 void Update::markFirstSceneOpened() {
     if (hasMark(markFile(startingMark)))
         removeMark(startingMark);
+    // Runs are counted only while there is downloaded content that could be to blame; one without breaks the row.
+    if (!holdsDownloadedContent()) {
+        thisRun = {};
+        if (hasMark(markFile(runsMark)))
+            removeMark(runsMark);
+    } else if (!thisRun.before) {
+        thisRun.before = countIn(runsMark);
+        thisRun.mark();
+    }
+}
+
+void Update::markRunClosed() {
+    thisRun.unmark();
+}
+
+void Update::markRunResumed() {
+    thisRun.mark();
 }
 
 void Update::markFailedStart(const Error& error) {
@@ -199,6 +248,8 @@ std::optional<std::string> Update::markBrokenContent(const Error& error) {
     if (file)
         writeMark(markFile(failedStartMark),
                   fmt::format("{}\n{}\n{}\n", afterFirstScene, *file, firstLineOf(error.what())));
+    thisRun.metError = true;
+    thisRun.mark();
     return file;
 }
 

@@ -206,8 +206,9 @@ TEST_F(StartUp, AStartRemovesWhatAKilledRunLeftBeforeItReadsAnything) {
     std::vector<std::string> left;
     for (const auto& entry : fs::recursive_directory_iterator(dataDir))
         left.push_back(textOf(entry.path().lexically_relative(dataDir)));
-    EXPECT_THAT(left, testing::UnorderedElementsAre("settings.json", "res", "res/tip.txt", "Download",
-                                                    "Download/1.2.zip", "Download/1.3.zip", "webImage"));
+    EXPECT_THAT(left,
+                testing::UnorderedElementsAre("settings.json", "res", "res/tip.txt", "Download", "Download/1.2.zip",
+                                              "Download/1.3.zip", "webImage", ".started-runs"));
     EXPECT_EQ(readFile(dataDir / "res/tip.txt"), "kept");
 }
 
@@ -247,6 +248,55 @@ TEST_F(StartUp, AnErrorAfterTheFirstSceneThatNamesADownloadedFileSetsTheContentA
     for (const auto* message :
          {"image Map/MapResources/background.jpg: cut off", "../a folder/res/tip.txt: damaged", "nothing at all"})
         EXPECT_TRUE(startWith([&] { raise(message); })) << message;
+}
+
+TEST_F(StartUp, TwoRunsInARowThatWentWrongAfterTheirFirstSceneSetTheContentAside) {
+    enum class End { Closed, Error, Killed, KilledInTheBackground, KilledBackFromTheBackground };
+    using enum End;
+    const struct {
+        std::vector<End> runs;
+        bool setAside;
+    } cases[] = {
+        {{Error}, false},
+        {{Killed}, false},
+        {{KilledInTheBackground, KilledInTheBackground}, false},
+        {{Error, Closed, Error}, false},
+        {{Error, Error}, true},
+        {{Killed, Error}, true},
+        {{Error, Killed}, true},
+        {{Error, KilledInTheBackground, Error}, false},
+        {{Error, KilledBackFromTheBackground}, true},
+    };
+    for (const auto& [runs, setAside] : cases) {
+        SCOPED_TRACE(testing::PrintToString(runs));
+        writeFile("res/tip.txt", "downloaded");
+        console.clear();
+        for (const auto end : runs) {
+            startGame();
+            if (end == Error)
+                raise("a stray error");
+            if (end == KilledInTheBackground || end == KilledBackFromTheBackground)
+                applicationDidEnterBackground();
+            if (end == KilledBackFromTheBackground)
+                applicationWillEnterForeground();
+            if (end != Closed && end != Error)
+                killGame();
+        }
+        startGame();
+        EXPECT_EQ(!fs::exists(dataDir / "res/tip.txt"), setAside);
+        EXPECT_EQ(printed("the last 2 runs in a row met an error after their first scene or ended without being "
+                          "closed, so the downloaded content is removed"),
+                  setAside);
+    }
+
+    // Without downloaded content nothing is counted, and what is downloaded later starts a row of its own.
+    for (int run = 0; run < 3; ++run) {
+        startGame();
+        raise("a stray error");
+    }
+    writeFile("res/tip.txt", "downloaded");
+    startGame();
+    EXPECT_TRUE(fs::exists(dataDir / "res/tip.txt"));
 }
 
 TEST_F(StartUp, TheStartMarksAreOutsideInput) {

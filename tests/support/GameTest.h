@@ -13,8 +13,11 @@ class GameTest : public EngineTest {
 protected:
     GameTest();
 
-    /// Runs the entry script as a new process would, and stops at the first frame of the loading scene.
+    /// Runs the entry script as a new process would, and stops at the first frame of the loading scene. A game that
+    /// runs still is closed first, as the player closes it.
     void launchGame();
+    /// Ends the game as the system does when it kills or loses it, without the player's close.
+    void killGame();
     /// Launches the game and waits for the battle's start screen.
     void startGame();
     /// Changes scenes and waits until the new one has been opened.
@@ -35,6 +38,9 @@ protected:
     [[nodiscard]] static std::vector<std::string> music();
 
     BuildOptions options;
+
+private:
+    bool _isRunning = false;
 };
 
 } // namespace brenvale

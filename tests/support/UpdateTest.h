@@ -19,7 +19,8 @@ protected:
     void answer(std::string_view words, std::string_view button);
     /// Points the game at the server through a downloaded script, which a repair or a new build removes.
     void giveAddresses();
-    /// Every file below the data folder.
+    /// Every file below the data folder, but the mark that counts the game that runs, which stands while it has
+    /// downloaded content.
     [[nodiscard]] std::vector<std::string> dataFiles() const;
 
     support::HttpServer server;

@@ -195,7 +195,7 @@ TEST_F(UpdateService, NoDownloadIsWrittenThroughAStorageFolderThatHasBecomeALink
     fs::remove_all(elsewhere);
 }
 
-TEST_F(UpdateService, APackageThatFailsAtItsBoundsThreeTimesIsNotFetchedAgainInTheRun) {
+TEST_F(UpdateService, APackageThatFailsAtItsBoundsIsFetchedAgainAtEveryAsking) {
     startGame();
     const std::string body(100'000, 'x');
     // Past its stated size and the margin, or a byte every 10 ms where the deadline counts 4 KiB a second.
@@ -213,46 +213,49 @@ TEST_F(UpdateService, APackageThatFailsAtItsBoundsThreeTimesIsNotFetchedAgainInT
         auto& fresh = freshRun();
         ASSERT_EQ(outcomeOf(&Update::checkUpdate, &fresh), Update::CODE_UPDATE_SMALL_VERSION);
         const int before = server.requestCount("/p/1.1.zip");
-        for (int failure = 1; failure <= 3; ++failure) {
+        for (int failure = 1; failure <= 5; ++failure) {
             start(&Update::update, &fresh);
+            EXPECT_TRUE(waitUntil([&] { return server.requestCount("/p/1.1.zip") == before + failure; }, 0s));
             if (deadline > 0s) {
-                waitUntil([&] { return server.requestCount("/p/1.1.zip") == before + failure; }, 0s);
                 play(deadline - 1s, 100ms);
                 EXPECT_FALSE(isOver()) << "before the deadline";
                 play(2s, 100ms);
             }
             EXPECT_EQ(outcome(), Update::CODE_ERROR_DOWNLOAD);
         }
-        start(&Update::update, &fresh);
-        EXPECT_TRUE(isOver()) << "at once";
-        EXPECT_EQ(outcome(), Update::CODE_ERROR_DOWNLOAD);
-        play(1s);
-        EXPECT_EQ(server.requestCount("/p/1.1.zip"), before + 3);
         EXPECT_EQ(Update::getLocalVersion(), "1.0");
         // An abandoned download's file goes a moment later, on the thread that wrote it.
         EXPECT_TRUE(waitUntil([&] { return dataFiles().size() == 2; }, 0s));
         EXPECT_THAT(dataFiles(), UnorderedElementsAre("src/Config.lua", "settings.json"));
+
+        server.serve("/p/1.1.zip", {zipArchive({{"res/a", "a"}})});
+        EXPECT_EQ(outcomeOf(&Update::update, &fresh), std::nullopt);
+        EXPECT_EQ(Update::getLocalVersion(), "1.1");
+        Update::setLocalVersion("1.0");
+        std::filesystem::remove_all(dataDir / "res");
+        std::filesystem::remove_all(dataDir / "Download/1.1.zip");
     }
 }
 
-TEST_F(UpdateService, EachPackagesVersionIsStoredAsItsFilesAreKept) {
+TEST_F(UpdateService, TheVersionIsStoredOnceAfterTheLastPackage) {
     const auto first = zipArchive({{"res/first", "1"}}), second = zipArchive({{"res/second", "2"}});
     publish({first, second});
     server.serve("/p/1.2.zip", {.status = 500});
     launchGame();
     EXPECT_EQ(outcomeOf(&Update::checkUpdate), Update::CODE_UPDATE_SMALL_VERSION);
     EXPECT_EQ(outcomeOf(&Update::update), Update::CODE_ERROR_DOWNLOAD);
-    EXPECT_EQ(Store(dataDir / "settings.json").getString("VERSION_ID"), "1.1");
+    EXPECT_TRUE(std::filesystem::exists(dataDir / "res/first"));
+    EXPECT_EQ(Store(dataDir / "settings.json").getString("VERSION_ID"), "1.0");
 
-    // As after a kill: the next start's check offers only the package that is missing.
+    // As after a kill: the next start's check offers the whole run again, from its first package.
     launchGame();
     auto& next = freshRun();
     EXPECT_EQ(outcomeOf(&Update::checkUpdate, &next), Update::CODE_UPDATE_SMALL_VERSION);
-    EXPECT_EQ(next.getUpdatePackageSize(), std::ssize(second));
+    EXPECT_EQ(next.getUpdatePackageSize(), std::ssize(first) + std::ssize(second));
     publish({first, second});
     EXPECT_EQ(outcomeOf(&Update::update, &next), std::nullopt);
     EXPECT_EQ(Update::getLocalVersion(), "1.2");
-    EXPECT_EQ(server.requestCount("/p/1.1.zip"), 1);
+    EXPECT_EQ(server.requestCount("/p/1.1.zip"), 2);
 }
 
 TEST_F(UpdateService, AKillAnywhereInKeepingAPackageLeavesItsFilesAndItsVersionBothOldOrBothNew) {

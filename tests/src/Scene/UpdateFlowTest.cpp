@@ -5,6 +5,8 @@
 #include "src/Public/Update.h"
 #include "tests/support/UpdateTest.h"
 
+#include <regex>
+
 namespace brenvale {
 namespace {
 
@@ -62,8 +64,9 @@ TEST_F(Updating, TwoPackagesChangeTheBattleUntilARepairOrANewBuild) {
 
     startGame();
     update();
-    // The first package's version is stored as soon as its files are kept.
-    waitForText("当前文件个数:2/2\n当前文件大小:0.25/0.50 MB\n当前总计:1.25/1.50 MB\n当前版本:1.1");
+    // The version from before the update stands until the last package is kept.
+    waitForText("当前文件个数:2/2\n当前文件大小:0.25/0.50 MB\n当前总计:1.25/1.50 MB\n当前版本:1.0");
+    EXPECT_EQ(Store(dataDir / "settings.json").getString("VERSION_ID"), "1.0");
     EXPECT_TRUE(printed("当前文件个数:1/2"));
     server.release("/p/1.2.zip");
     waitUntil([&] { return printed("更新完毕"); }, 0s);
@@ -96,6 +99,32 @@ TEST_F(Updating, TwoPackagesChangeTheBattleUntilARepairOrANewBuild) {
     EXPECT_EQ(lookAtTheBattle(), packaged) << "on Windows as everywhere";
     EXPECT_EQ(Update::getLocalVersion(), "1.0");
     EXPECT_THAT(dataFiles(), Contains("Download/1.2.zip"));
+}
+
+TEST_F(Updating, LevelsThatNameNoBoardAreSetAsideAfterTwoRunsThatPressedStart) {
+    const auto levels = std::regex_replace(files().read("Config/level.lua"), std::regex(R"(mapName = "[^"]*")"),
+                                           R"(mapName = "nowhere")");
+    publish({zipArchive({{"src/Config/level.lua", levels}})});
+    enter();
+    answer("发现更新", "btnSure");
+    waitForScene("SceneBattle");
+    const auto pressStart = [&] {
+        play(1s);
+        continueWith("Button_2");
+        return takeErrors();
+    };
+    const auto noBoard = ElementsAre(testing::HasSubstr("地图文件不存在，是不是忘记拷贝地图到工程了？"));
+    EXPECT_THAT(pressStart(), noBoard);
+    startGame();
+    EXPECT_THAT(pressStart(), noBoard) << "one run that meets an error costs nothing";
+    EXPECT_EQ(Update::getLocalVersion(), "1.1");
+
+    startGame();
+    EXPECT_TRUE(printed("the last 2 runs in a row met an error after their first scene or ended without being closed, "
+                        "so the downloaded content is removed"));
+    EXPECT_THAT(pressStart(), testing::IsEmpty());
+    EXPECT_TRUE(runningBoard());
+    EXPECT_EQ(Update::getLocalVersion(), "1.0");
 }
 
 TEST_F(Updating, ARepairInTheMiddleOfPlacingAPackageLeavesTheFoldersEmpty) {

@@ -6,6 +6,7 @@
 #include "tests/support/game/Player.h"
 
 #include <ranges>
+#include <utility>
 
 namespace brenvale {
 
@@ -15,8 +16,16 @@ GameTest::GameTest() {
 }
 
 void GameTest::launchGame() {
+    if (std::exchange(_isRunning, false))
+        applicationWillTerminate();
     restart();
     launch(options);
+    _isRunning = true;
+}
+
+void GameTest::killGame() {
+    _isRunning = false;
+    stop();
 }
 
 void GameTest::startGame() {

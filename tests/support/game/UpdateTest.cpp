@@ -41,7 +41,7 @@ void UpdateTest::answer(std::string_view words, std::string_view button) {
 std::vector<std::string> UpdateTest::dataFiles() const {
     std::vector<std::string> paths;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(dataDir))
-        if (!entry.is_directory())
+        if (!entry.is_directory() && entry.path() != dataDir / ".started-runs")
             paths.push_back(engine::textOf(entry.path().lexically_relative(dataDir)));
     return paths;
 }
