@@ -101,7 +101,7 @@ void Update::downloadZip() {
     // The start refuses a packages' folder that is a link, and one that has become a link since is not written through.
     if (files().leadsThroughLink(path))
         return failDownload(static_cast<int>(Download::Code::TransferFailed),
-                            fmt::format("{} leads through a link", path), false);
+                            fmt::format("{} leads through a link", path));
     const auto onProgress = [this](std::int64_t received, std::int64_t expected) {
         if (progressCallbak)
             progressCallbak(
