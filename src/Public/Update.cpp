@@ -138,6 +138,7 @@ void Update::uncompress(const std::string& filePath) {
         localBytesReceived = getDownloadUpdatePackageSize();
         if (downloadCount < downloadTotal)
             return downloadZip();
+        restartRunCount();
         if (successCallback)
             successCallback();
     };

@@ -109,6 +109,8 @@ public:
     static void markRunClosed();
     /// Back from the background, the run counts as one that went wrong again until it is closed.
     static void markRunResumed();
+    /// New content, or none, starts a row of runs of its own: what went wrong before is not its fault.
+    static void restartRunCount();
     /// Remembers, for the next start, that this one failed before its first scene opened, and which downloaded file
     /// the error names, if it names one.
     static void markFailedStart(const Error& error);

@@ -150,8 +150,11 @@ std::optional<std::string> reasonToSetAside() {
     return std::nullopt;
 }
 
-/// This process's run, as its mark counts it.
+/// This process's run, as its mark counts it. Loaded before the snapshots, it outlives a soft restart, which goes on
+/// with the same run.
 struct Run {
+    static constexpr std::string_view moduleName = "Public.UpdateRun";
+
     /// Runs in a row that went wrong before this one, while it is counted.
     std::optional<int> before;
     bool metError = false;
@@ -168,12 +171,14 @@ struct Run {
     }
 };
 
-Run thisRun;
+Run& thisRun() {
+    return *require<Run>();
+}
 
 } // namespace
 
 void Update::recoverEarlierRun() {
-    thisRun = {};
+    require<Run>();
     const auto& root = files().writablePath();
     // In a folder that a link leads to the game cannot tell its own leftovers from a player's files, and so it neither
     // cleans up there nor keeps its packages and pictures there.
@@ -220,21 +225,25 @@ void Update::markFirstSceneOpened() {
         removeMark(startingMark);
     // Runs are counted only while there is downloaded content that could be to blame; one without breaks the row.
     if (!holdsDownloadedContent()) {
-        thisRun = {};
-        if (hasMark(markFile(runsMark)))
-            removeMark(runsMark);
-    } else if (!thisRun.before) {
-        thisRun.before = countIn(runsMark);
-        thisRun.mark();
+        restartRunCount();
+    } else if (auto& run = thisRun(); !run.before) {
+        run.before = countIn(runsMark);
+        run.mark();
     }
 }
 
+void Update::restartRunCount() {
+    thisRun() = {};
+    if (hasMark(markFile(runsMark)))
+        removeMark(runsMark);
+}
+
 void Update::markRunClosed() {
-    thisRun.unmark();
+    thisRun().unmark();
 }
 
 void Update::markRunResumed() {
-    thisRun.mark();
+    thisRun().mark();
 }
 
 void Update::markFailedStart(const Error& error) {
@@ -248,8 +257,9 @@ std::optional<std::string> Update::markBrokenContent(const Error& error) {
     if (file)
         writeMark(markFile(failedStartMark),
                   fmt::format("{}\n{}\n{}\n", afterFirstScene, *file, firstLineOf(error.what())));
-    thisRun.metError = true;
-    thisRun.mark();
+    auto& run = thisRun();
+    run.metError = true;
+    run.mark();
     return file;
 }
 

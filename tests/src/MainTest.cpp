@@ -43,6 +43,7 @@ struct StartUp : GameTest {
 TEST_F(StartUp, WiresTheModulesInOrderAndSealsTheNames) {
     launchGame();
     std::vector<std::string_view> expected{"Public.Log",
+                                           "Public.UpdateRun",
                                            "Data.ServerTime",
                                            "Config",
                                            "StaticConfig",

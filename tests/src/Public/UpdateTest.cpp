@@ -258,6 +258,24 @@ TEST_F(UpdateService, TheVersionIsStoredOnceAfterTheLastPackage) {
     EXPECT_EQ(server.requestCount("/p/1.1.zip"), 2);
 }
 
+TEST_F(UpdateService, AnUpdateStartsARowOfRunsOfItsOwn) {
+    // A run that went wrong on the earlier content, and the run that updated it and that the system then ended, are not
+    // two in a row: the new content starts a row of its own.
+    writeFile("res/tip.txt", "downloaded");
+    publish({zipArchive({{"res/first", "1"}})});
+    startGame();
+    guarded([] { throw Error("a stray error"); });
+    EXPECT_THAT(takeErrors(), testing::ElementsAre("a stray error"));
+    killGame();
+    startGame();
+    EXPECT_EQ(outcomeOf(&Update::checkUpdate), Update::CODE_UPDATE_SMALL_VERSION);
+    EXPECT_EQ(outcomeOf(&Update::update), std::nullopt);
+    killGame();
+    startGame();
+    EXPECT_TRUE(std::filesystem::exists(dataDir / "res/first"));
+    EXPECT_EQ(Update::getLocalVersion(), "1.1");
+}
+
 TEST_F(UpdateService, AKillAnywhereInKeepingAPackageLeavesItsFilesAndItsVersionBothOldOrBothNew) {
     if (!support::canKill)
         GTEST_SKIP() << support::noKilling;
