@@ -45,11 +45,8 @@ struct Desktop::Side : NativeSide {
             return;
         reported = true;
         auto report = "the game could not start: " + error;
-        if (!logFile.empty()) {
-            // In the system's own form, which on Windows has backslashes.
-            const auto shown = pathOf(logFile).make_preferred().u8string();
-            report += "\nThe log is " + std::string(shown.begin(), shown.end()) + ".";
-        }
+        if (!logFile.empty())
+            report += "\nThe log is " + shownPath(pathOf(logFile)) + ".";
         if (removesDownloads)
             report += "\nThe next start removes the downloaded content and plays the installed game.";
         // Windows draws nothing of the error, so its player learns of it in a box as the game ends. Elsewhere the
