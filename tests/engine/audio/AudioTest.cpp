@@ -45,7 +45,8 @@ std::string silentFlac(std::chrono::seconds length, std::chrono::seconds told) {
     // The last block of metadata, and the only one: the stream's block size, its frames' unknown sizes, its rate, two
     // channels, sixteen bits, its length in samples and an unknown checksum.
     add(0x80'00'00'22, 4), add(block, 2), add(block, 2), add(0, 3), add(0, 3);
-    add(rate << 44 | 1ULL << 41 | 15ULL << 36 | static_cast<std::uint64_t>(told.count()) * rate, 8), add(0, 16);
+    add(rate << 44 | 1ULL << 41 | 15ULL << 36 | static_cast<std::uint64_t>(told.count()) * rate, 8);
+    bytes.append(16, '\0');
     for (std::uint64_t frame = 0; frame < static_cast<std::uint64_t>(length.count()) * rate / block; ++frame) {
         const auto start = bytes.size();
         // Its block size follows the frame's number, 44.1 kHz, two channels apart, sixteen bits.
