@@ -4,6 +4,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <mutex>
@@ -61,18 +65,13 @@ public:
 
     [[nodiscard]] Decoded decode(const char* path, double longestSeconds) override {
         const std::scoped_lock oneAtATime(_opening);
-        // The mixer decodes a file whole, whatever its length, so what its header or its length tells is heard first.
-        if (const Handle<Mix_Music, Mix_FreeMusic> music{Mix_LoadMUS(path)})
-            if (const double told = Mix_MusicDuration(music.get()); told > longestSeconds)
-                return {nullptr, told};
-        // Opened here, since the mixer does not close a file that it fails to decode.
-        const Handle<SDL_RWops, SDL_RWclose> source{SDL_RWFromFile(path, "rb")};
-        auto chunk = soundOf(source ? Mix_LoadWAV_RW(source.get(), SDL_FALSE) : nullptr);
-        // A header may tell less than the file holds, and what decodes to more is not kept.
-        const double decoded = chunk ? static_cast<double>(chunk->chunk->alen) / _bytesPerSecond : 0;
-        if (decoded > longestSeconds)
-            return {nullptr, decoded};
-        return {std::move(chunk), decoded};
+        auto decoded = decodeWhole(path, longestSeconds);
+        // The decoders grow their buffers as they go, on whichever thread decodes. What they let go is given back to
+        // the system, or a worker's share of the heap would keep it for as long as the game runs.
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
+        return decoded;
     }
 
     [[nodiscard]] std::unique_ptr<Sound> openStream(const char* path) override {
@@ -124,6 +123,21 @@ public:
     }
 
 private:
+    [[nodiscard]] Decoded decodeWhole(const char* path, double longestSeconds) {
+        // The mixer decodes a file whole, whatever its length, so what its header or its length tells is heard first.
+        if (const Handle<Mix_Music, Mix_FreeMusic> music{Mix_LoadMUS(path)})
+            if (const double told = Mix_MusicDuration(music.get()); told > longestSeconds)
+                return {nullptr, told};
+        // Opened here, since the mixer does not close a file that it fails to decode.
+        const Handle<SDL_RWops, SDL_RWclose> source{SDL_RWFromFile(path, "rb")};
+        auto chunk = soundOf(source ? Mix_LoadWAV_RW(source.get(), SDL_FALSE) : nullptr);
+        // A header may tell less than the file holds, and what decodes to more is not kept.
+        const double decoded = chunk ? static_cast<double>(chunk->chunk->alen) / _bytesPerSecond : 0;
+        if (decoded > longestSeconds)
+            return {nullptr, decoded};
+        return {std::move(chunk), decoded};
+    }
+
     /// The mixer's decoders fail now and then when two threads open files at once.
     std::mutex _opening;
     bool _hasSystem;
