@@ -55,7 +55,9 @@ void PeakWatch::notice() {
 
 OpenedFiles::OpenedFiles(const std::vector<std::filesystem::path>& roots) : _events(inotify_init1(IN_NONBLOCK)) {
     const auto watch = [this](const std::filesystem::path& folder) {
-        const int id = inotify_add_watch(_events, folder.c_str(), IN_OPEN);
+        // The closes are watched only so that two opens of one file in a row reach us as two: the system merges an
+        // event into the one before it when both are alike and that one has not been read yet.
+        const int id = inotify_add_watch(_events, folder.c_str(), IN_OPEN | IN_CLOSE);
         if (id < 0)
             engine::fail("cannot watch {}", folder.string());
         _folders[id] = folder;
@@ -78,7 +80,7 @@ std::vector<std::filesystem::path> OpenedFiles::take() {
     for (ssize_t size; (size = read(_events, buffer, sizeof buffer)) > 0;) {
         for (const char* at = buffer; at < buffer + size;) {
             const auto* event = reinterpret_cast<const inotify_event*>(at);
-            if (event->len > 0 && !(event->mask & IN_ISDIR))
+            if (event->len > 0 && (event->mask & IN_OPEN) && !(event->mask & IN_ISDIR))
                 opened.push_back(_folders[event->wd] / event->name);
             at += sizeof(inotify_event) + event->len;
         }
