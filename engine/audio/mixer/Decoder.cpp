@@ -56,7 +56,8 @@ public:
     /// `told` is the file's length in its own frames, as the decoder's reading of it tells.
     Output(SDL_AudioFormat format, int channels, int fromRate, int rate, double told, double longestSeconds)
         : _stream(SDL_NewAudioStream(format, static_cast<Uint8>(channels), fromRate, AUDIO_S16SYS, stereo, rate)),
-          _rate(rate), _longestSeconds(longestSeconds) {
+          _frameBytes(SDL_AUDIO_BITSIZE(format) / 8 * channels), _silence(format == AUDIO_U8 ? 0x80 : 0),
+          _fromRate(fromRate), _rate(rate), _longestSeconds(longestSeconds) {
         const double frames = std::min(told * rate / fromRate + slackFrames, longestSeconds * rate);
         _room = static_cast<std::size_t>(std::ceil(frames)) * stereo;
         if (_stream)
@@ -67,11 +68,21 @@ public:
 
     /// False once what it converted would pass its room.
     [[nodiscard]] bool put(const void* data, std::size_t bytes) {
+        _framesIn += bytes / static_cast<std::size_t>(_frameBytes);
         return SDL_AudioStreamPut(_stream.get(), data, static_cast<int>(bytes)) == 0 && take();
     }
 
+    /// SDL's resampler keeps the last of what it was given to itself, even when flushed, so silence follows, and what
+    /// it makes of that silence is left out.
     [[nodiscard]] DecodedSamples finish() {
-        if (SDL_AudioStreamFlush(_stream.get()) != 0 || !take())
+        const auto length = std::min(
+            _room, static_cast<std::size_t>(std::llround(static_cast<double>(_framesIn) * _rate / _fromRate)) * stereo);
+        if (_fromRate != _rate) {
+            const std::vector<Uint8> silence(resamplerFrames * static_cast<std::size_t>(_frameBytes), _silence);
+            if (SDL_AudioStreamPut(_stream.get(), silence.data(), static_cast<int>(silence.size())) != 0)
+                return refused();
+        }
+        if (SDL_AudioStreamFlush(_stream.get()) != 0 || !take(true, length))
             return refused();
         const double seconds = seconds_(_samples.size());
         return {std::move(_samples), seconds, {}};
@@ -86,15 +97,23 @@ public:
     }
 
 private:
-    bool take() {
+    /// What SDL's resampler keeps back at most, in the frames that it is given.
+    static constexpr std::size_t resamplerFrames = 1024;
+
+    /// Refuses what passes the room; at the end, what lies beyond the sound's length is the silence after it.
+    bool take(bool atTheEnd = false, std::size_t length = 0) {
         while (const int available = SDL_AudioStreamAvailable(_stream.get())) {
             const auto at = _samples.size();
             _converted = at + static_cast<std::size_t>(available) / sizeof(std::int16_t);
-            if (_converted > _room)
+            const auto until = atTheEnd ? std::min(_converted, length) : _converted;
+            if (until > _room)
                 return false;
-            _samples.resize(_converted);
-            const int got = SDL_AudioStreamGet(_stream.get(), _samples.data() + at, available);
-            if (got < 0)
+            if (until <= at)
+                return true;
+            _samples.resize(until);
+            const int got = SDL_AudioStreamGet(_stream.get(), _samples.data() + at,
+                                               static_cast<int>((until - at) * sizeof(std::int16_t)));
+            if (got <= 0)
                 return false;
             _samples.resize(at + static_cast<std::size_t>(got) / sizeof(std::int16_t));
             _converted = _samples.size();
@@ -102,14 +121,16 @@ private:
         return true;
     }
 
-    [[nodiscard]] double seconds_(std::size_t samples) const {
-        return static_cast<double>(samples) / stereo / _rate;
-    }
+    [[nodiscard]] double seconds_(std::size_t samples) const { return static_cast<double>(samples) / stereo / _rate; }
 
     Handle<SDL_AudioStream, SDL_FreeAudioStream> _stream;
+    int _frameBytes;
+    Uint8 _silence;
+    int _fromRate;
     int _rate;
     double _longestSeconds;
     std::size_t _room = 0;
+    std::size_t _framesIn = 0;
     std::size_t _converted = 0;
     std::vector<std::int16_t> _samples;
 };
@@ -194,15 +215,11 @@ SDL_AudioFormat sampleFormatOf(const WavFormat& format) {
     if (format.tag == ieeeFloat)
         return format.bits == 32 ? AUDIO_F32LSB : 0;
     switch (format.bits) {
-    case 8:
-        return AUDIO_U8;
-    case 16:
-        return AUDIO_S16LSB;
+    case 8: return AUDIO_U8;
+    case 16: return AUDIO_S16LSB;
     case 24:
-    case 32:
-        return AUDIO_S32LSB;
-    default:
-        return 0;
+    case 32: return AUDIO_S32LSB;
+    default: return 0;
     }
 }
 
@@ -268,11 +285,10 @@ DecodedSamples decodeWav(Source& source, int rate, double longestSeconds) {
             std::array<unsigned char, 40> fields{};
             if (size < 16 || !readExactly(source, fields.data(), std::min<std::size_t>(size, fields.size())))
                 return broken("its format chunk is short");
-            format = WavFormat{static_cast<int>(littleEndian(&fields[0], 2)),
-                               static_cast<int>(littleEndian(&fields[2], 2)),
-                               static_cast<int>(std::min<std::uint32_t>(littleEndian(&fields[4], 4), 1 << 30)),
-                               static_cast<int>(littleEndian(&fields[12], 2)),
-                               static_cast<int>(littleEndian(&fields[14], 2))};
+            format = WavFormat{
+                static_cast<int>(littleEndian(&fields[0], 2)), static_cast<int>(littleEndian(&fields[2], 2)),
+                static_cast<int>(std::min<std::uint32_t>(littleEndian(&fields[4], 4), 1 << 30)),
+                static_cast<int>(littleEndian(&fields[12], 2)), static_cast<int>(littleEndian(&fields[14], 2))};
             if (format->tag == extensible)
                 format->tag = size >= 40 ? static_cast<int>(littleEndian(&fields[24], 2)) : 0;
         }
@@ -294,8 +310,8 @@ SoundFormat soundFormatOf(SDL_RWops* file) {
     if (read == head.size() && std::memcmp(head.data(), "RIFF", 4) == 0 && std::memcmp(&head[8], "WAVE", 4) == 0)
         return SoundFormat::Wav;
     // An MPEG audio frame's header: its sync, a version and a layer, a bitrate and a rate that exist.
-    if (read >= 4 && head[0] == 0xFF && (head[1] & 0xE0) == 0xE0 && (head[1] >> 3 & 3) != 1 && (head[1] >> 1 & 3) != 0 &&
-        (head[2] >> 4) != 15 && (head[2] >> 2 & 3) != 3)
+    if (read >= 4 && head[0] == 0xFF && (head[1] & 0xE0) == 0xE0 && (head[1] >> 3 & 3) != 1 &&
+        (head[1] >> 1 & 3) != 0 && (head[2] >> 4) != 15 && (head[2] >> 2 & 3) != 3)
         return SoundFormat::Mp3;
     return SoundFormat::Unknown;
 }
@@ -305,12 +321,9 @@ DecodedSamples decodeSamples(SDL_RWops* file, int rate, double longestSeconds) {
     if (source.size < 0)
         return broken(SDL_GetError());
     switch (soundFormatOf(file)) {
-    case SoundFormat::Mp3:
-        return decodeMp3(source, rate, longestSeconds);
-    case SoundFormat::Wav:
-        return decodeWav(source, rate, longestSeconds);
-    case SoundFormat::Unknown:
-        break;
+    case SoundFormat::Mp3: return decodeMp3(source, rate, longestSeconds);
+    case SoundFormat::Wav: return decodeWav(source, rate, longestSeconds);
+    case SoundFormat::Unknown: break;
     }
     return broken("it is neither an MP3 nor a WAV");
 }

@@ -47,8 +47,7 @@ int mixerVolume(float volume) {
 
 class Device : public SoundDevice {
 public:
-    explicit Device(int sampleRate)
-        : _hasSystem(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0), _rate(sampleRate) {
+    explicit Device(int sampleRate) : _hasSystem(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0), _rate(sampleRate) {
         // Loaded now, since the decoders must not be loaded by two threads at once.
         Mix_Init(MIX_INIT_MP3);
         mpg123_init();
@@ -90,8 +89,8 @@ public:
         const auto format = soundFormatOf(stream->file.get());
         if (format == SoundFormat::Unknown)
             return nullptr;
-        stream->music.reset(Mix_LoadMUSType_RW(stream->file.get(), format == SoundFormat::Mp3 ? MUS_MP3 : MUS_WAV,
-                                               SDL_FALSE));
+        stream->music.reset(
+            Mix_LoadMUSType_RW(stream->file.get(), format == SoundFormat::Mp3 ? MUS_MP3 : MUS_WAV, SDL_FALSE));
         return stream->music ? std::move(stream) : nullptr;
     }
 
