@@ -230,7 +230,8 @@ DecodedSamples decodeWavData(Source& source, const WavFormat& format, std::uint3
     if ((format.tag != pcm && format.tag != ieeeFloat) || sampleFormat == 0)
         return broken("its samples are of format " + std::to_string(format.tag) + " in " + std::to_string(format.bits) +
                       " bits, which are not played");
-    if (format.rate <= 0 || format.channels <= 0 || format.blockBytes != format.channels * format.bits / 8)
+    if (format.rate <= 0 || format.channels <= 0 || format.channels > 8 ||
+        format.blockBytes != format.channels * format.bits / 8)
         return broken("its format chunk does not hold together");
     // A length of 0 or of all ones is that of a file that was written as it grew: its data runs to the end.
     const Sint64 start = SDL_RWtell(source.file);
