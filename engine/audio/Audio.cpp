@@ -204,8 +204,8 @@ private:
     [[nodiscard]] std::shared_ptr<Sound> decode(const std::string& file, Playback playback) const {
         const bool isTune = playback == Playback::Looped;
         const double longest = isTune ? longestDecodedTuneSeconds : longestEffectSeconds;
-        auto [played, seconds] = _device->decode(file.c_str(), longest);
-        auto sound = std::make_shared<Sound>(std::vector<std::int16_t>(), std::move(played));
+        auto [played, seconds, fault] = _device->decode(file.c_str(), longest);
+        auto sound = std::make_shared<Sound>(std::vector<std::int16_t>(), std::move(played), std::move(fault));
         if (!sound->played && seconds > longest)
             sound->fault = fmt::format("{:.0f} s long, and {} lasts at most {:.0f} s", seconds,
                                        isTune ? "a tune beside another" : "an effect", longest);

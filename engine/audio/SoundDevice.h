@@ -27,12 +27,16 @@ public:
     struct Decoded {
         /// Null for a file that cannot be decoded, or that is longer than it may be.
         std::unique_ptr<Sound> sound;
-        /// What its header or its length tells, or what it decoded to where that is more; 0 where nothing tells.
+        /// What the decoder's own reading of the file tells, or what it decoded to where that is more; 0 where
+        /// nothing tells.
         double seconds = 0;
+        /// Why it cannot be played, where something tells beside its length.
+        std::string fault;
     };
 
-    /// On any thread. A file whose header or length tells more than `longestSeconds` is not decoded, and one that
-    /// decodes to more is not kept.
+    /// On any thread. Its format is what its content tells, whatever its name: MP3 or WAV. A file whose length tells
+    /// more than `longestSeconds` is not decoded, and the decoding of one that decodes to more stops there, so that it
+    /// never takes more room than that.
     [[nodiscard]] virtual Decoded decode(const char* path, double longestSeconds) = 0;
     /// On any thread. What plays on the stream's channel only; null for a file that cannot be opened.
     [[nodiscard]] virtual std::unique_ptr<Sound> openStream(const char* path) = 0;

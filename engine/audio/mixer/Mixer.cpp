@@ -1,8 +1,10 @@
 #include "engine/audio/SoundDevice.h"
+#include "engine/audio/mixer/Decoder.h"
 #include "engine/core/Handle.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <mpg123.h>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -18,21 +20,24 @@ namespace {
 constexpr int stereo = 2;
 constexpr int bufferFrames = 1024;
 
+/// The samples are its own where it was decoded here, and go after the mixer's chunk that plays them.
 class Chunk : public SoundDevice::Sound {
 public:
     explicit Chunk(Mix_Chunk* chunk) : chunk(chunk) {}
+    explicit Chunk(std::vector<std::int16_t> samples) : samples(std::move(samples)) {}
 
+    std::vector<std::int16_t> samples;
     Handle<Mix_Chunk, Mix_FreeChunk> chunk;
 };
 
-std::unique_ptr<Chunk> soundOf(Mix_Chunk* chunk) {
+std::unique_ptr<Chunk> chunkOf(Mix_Chunk* chunk) {
     return chunk ? std::make_unique<Chunk>(chunk) : nullptr;
 }
 
+/// The stream reads its file as it plays, so the file goes after it.
 class Music : public SoundDevice::Sound {
 public:
-    explicit Music(Mix_Music* music) : music(music) {}
-
+    Handle<SDL_RWops, SDL_RWclose> file;
     Handle<Mix_Music, Mix_FreeMusic> music;
 };
 
@@ -42,10 +47,10 @@ int mixerVolume(float volume) {
 
 class Device : public SoundDevice {
 public:
-    explicit Device(int sampleRate)
-        : _hasSystem(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0), _bytesPerSecond(sampleRate * stereo * sizeof(Sint16)) {
-        // Loaded now, since the decoder must not be loaded by two threads at once.
+    explicit Device(int sampleRate) : _hasSystem(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0), _rate(sampleRate) {
+        // Loaded now, since the decoders must not be loaded by two threads at once.
         Mix_Init(MIX_INIT_MP3);
+        mpg123_init();
         _isOpen = _hasSystem && Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, stereo, bufferFrames, nullptr, 0) == 0;
         if (!_isOpen)
             _fault = SDL_GetError();
@@ -74,16 +79,25 @@ public:
         return decoded;
     }
 
+    /// The mixer is told the format that the file's content tells, so that it never goes by the name.
     [[nodiscard]] std::unique_ptr<Sound> openStream(const char* path) override {
         const std::scoped_lock oneAtATime(_opening);
-        Mix_Music* music = Mix_LoadMUS(path);
-        return music ? std::make_unique<Music>(music) : nullptr;
+        auto stream = std::make_unique<Music>();
+        stream->file.reset(SDL_RWFromFile(path, "rb"));
+        if (!stream->file)
+            return nullptr;
+        const auto format = soundFormatOf(stream->file.get());
+        if (format == SoundFormat::Unknown)
+            return nullptr;
+        stream->music.reset(
+            Mix_LoadMUSType_RW(stream->file.get(), format == SoundFormat::Mp3 ? MUS_MP3 : MUS_WAV, SDL_FALSE));
+        return stream->music ? std::move(stream) : nullptr;
     }
 
     [[nodiscard]] std::unique_ptr<Sound> wrap(std::span<const std::int16_t> samples) override {
         const auto bytes = static_cast<Uint32>(samples.size() / stereo * stereo * sizeof(std::int16_t));
         // The mixer only reads them.
-        return soundOf(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(samples.data())), bytes));
+        return chunkOf(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(samples.data())), bytes));
     }
 
     // The mixer's calls on channel -1 would reach every channel, so the stream's channel never comes near them.
@@ -123,26 +137,27 @@ public:
     }
 
 private:
-    [[nodiscard]] Decoded decodeWhole(const char* path, double longestSeconds) {
-        // The mixer decodes a file whole, whatever its length, so what its header or its length tells is heard first.
-        if (const Handle<Mix_Music, Mix_FreeMusic> music{Mix_LoadMUS(path)})
-            if (const double told = Mix_MusicDuration(music.get()); told > longestSeconds)
-                return {nullptr, told};
-        // Opened here, since the mixer does not close a file that it fails to decode.
-        const Handle<SDL_RWops, SDL_RWclose> source{SDL_RWFromFile(path, "rb")};
-        auto chunk = soundOf(source ? Mix_LoadWAV_RW(source.get(), SDL_FALSE) : nullptr);
-        // A header may tell less than the file holds, and what decodes to more is not kept.
-        const double decoded = chunk ? static_cast<double>(chunk->chunk->alen) / _bytesPerSecond : 0;
-        if (decoded > longestSeconds)
-            return {nullptr, decoded};
-        return {std::move(chunk), decoded};
+    [[nodiscard]] Decoded decodeWhole(const char* path, double longestSeconds) const {
+        const Handle<SDL_RWops, SDL_RWclose> file{SDL_RWFromFile(path, "rb")};
+        if (!file)
+            return {nullptr, 0, SDL_GetError()};
+        auto [samples, seconds, fault] = decodeSamples(file.get(), _rate, longestSeconds);
+        if (samples.empty())
+            return {nullptr, seconds, std::move(fault)};
+        auto sound = std::make_unique<Chunk>(std::move(samples));
+        // The mixer only reads them.
+        sound->chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(sound->samples.data()),
+                                             static_cast<Uint32>(sound->samples.size() * sizeof(std::int16_t))));
+        if (!sound->chunk)
+            return {nullptr, seconds, SDL_GetError()};
+        return {std::move(sound), seconds, {}};
     }
 
     /// The mixer's decoders fail now and then when two threads open files at once.
     std::mutex _opening;
     bool _hasSystem;
-    /// Of what the device plays, in which the mixer keeps what it decodes.
-    double _bytesPerSecond;
+    /// Of what the device plays.
+    int _rate;
     bool _isOpen;
     std::string _fault;
 };

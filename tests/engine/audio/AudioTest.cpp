@@ -22,6 +22,39 @@ std::string silentMp3(std::chrono::seconds length) {
     return bytes;
 }
 
+/// The first frame of `silentMp3`, which tells as an info frame that the file holds `frames` frames.
+std::string infoFrame(std::uint32_t frames) {
+    std::string frame = silentMp3(1s).substr(0, 72);
+    const auto add = [&](std::size_t at, std::uint32_t value) {
+        for (int byte = 0; byte < 4; ++byte)
+            frame[at + 3 - byte] = static_cast<char>(value >> 8 * byte);
+    };
+    frame.replace(13, 4, "Xing");
+    add(17, 1), add(21, frames);
+    return frame;
+}
+
+/// An ID3 tag that tells the sound's length.
+std::string lengthTag(std::chrono::milliseconds length) {
+    const std::string text = '\0' + std::to_string(length.count());
+    std::string frame = "TLEN" + std::string(3, '\0') + static_cast<char>(text.size()) + std::string(2, '\0') + text;
+    return "ID3\3" + std::string(5, '\0') + static_cast<char>(frame.size()) + frame;
+}
+
+/// The header of a WAV of 16-bit PCM or of what `tag` and `bits` tell, whose data chunk tells `dataBytes`; its
+/// samples follow.
+std::string waveHeader(std::uint32_t dataBytes, int rate = 44'100, int channels = 2, int bits = 16, int tag = 1) {
+    std::string bytes;
+    const auto add = [&](std::uint32_t value, int size) {
+        for (int byte = 0; byte < size; ++byte)
+            bytes += static_cast<char>(value >> 8 * byte);
+    };
+    const int block = channels * bits / 8;
+    bytes += "RIFF", add(dataBytes + 36, 4), bytes += "WAVEfmt ", add(16, 4), add(tag, 2), add(channels, 2);
+    add(rate, 4), add(rate * block, 4), add(block, 2), add(bits, 2), bytes += "data", add(dataBytes, 4);
+    return bytes;
+}
+
 std::uint32_t crc(std::string_view bytes, std::uint32_t polynomial, int width) {
     const std::uint32_t top = 1U << (width - 1), mask = (1U << width) - 1;
     std::uint32_t value = 0;
@@ -169,16 +202,7 @@ TEST_F(Sounds, TwoVoicesThatAskForATuneWhileItDecodesBothPlayIt) {
 
 TEST_F(Sounds, AnOverlongFileIsSilenceAndIsNotDecoded) {
     // A wave of silence, whose samples take no room on the disk.
-    const auto header = [](std::uint32_t dataBytes) {
-        std::string bytes;
-        const auto add = [&](std::uint32_t value, int size) {
-            for (int byte = 0; byte < size; ++byte)
-                bytes += static_cast<char>(value >> 8 * byte);
-        };
-        bytes += "RIFF", add(dataBytes + 36, 4), bytes += "WAVEfmt ", add(16, 4), add(1, 2), add(2, 2);
-        add(44'100, 4), add(44'100 * 4, 4), add(4, 2), add(16, 2), bytes += "data", add(dataBytes, 4);
-        return bytes;
-    };
+    const auto header = [](std::uint32_t dataBytes) { return waveHeader(dataBytes); };
     constexpr std::uint32_t hours = 60 * 60 * 44'100 * 4;
     std::filesystem::resize_file(pathOf(writeFile("res/long.wav", header(hours))), hours + 44);
     for (const auto playback : {Playback::Once, Playback::Looped})
@@ -190,35 +214,52 @@ TEST_F(Sounds, AnOverlongFileIsSilenceAndIsNotDecoded) {
 }
 
 TEST_F(Sounds, WhatAFileDecodesToIsBoundedOnAWorkerAndTheBoundIsNamed) {
-    // All of them within the bounds of their files.
-    writeFile("res/long.mp3", silentMp3(1000s));
-    writeFile("res/within.mp3", silentMp3(30s));
-    writeFile("res/long.flac", silentFlac(90min, 90min));
-    writeFile("res/understated.flac", silentFlac(90s, 1s));
+    // All of them within the bounds of their files, and each named as another format. The lengths that a refusal
+    // names are the decoder's own reading of the content, whatever a header tells.
+    constexpr std::uint32_t oneMiB = 1 << 20;
+    const auto quietWave = [&](std::uint32_t told) {
+        return waveHeader(told, 8000, 1, 8) + std::string(oneMiB - 44, '\x80');
+    };
+    writeFile("res/long.wav", silentMp3(1000s));
+    writeFile("res/understated.wav", lengthTag(1s) + infoFrame(1) + silentMp3(1000s).substr(72));
+    writeFile("res/within.wav", silentMp3(30s));
+    writeFile("res/endless.mp3", quietWave(0xFFFF'FFFF));
+    writeFile("res/unknown.mp3", quietWave(0));
+    writeFile("res/overstated.mp3", quietWave(0x7FFF'FFFF));
+    writeFile("res/long.mp3", silentFlac(90min, 90min));
+    writeFile("res/unknown.wav", silentFlac(90min, 0s));
+    writeFile("res/understated.mp3", silentFlac(90s, 1s));
+    writeFile("res/vorbis.mp3", "OggS" + std::string(4000, '\0'));
+    writeFile("res/adpcm.wav", waveHeader(1000, 8000, 1, 4, 2) + std::string(1000, '\0'));
     const struct {
         const char* file;
         Playback playback;
         const char* complaint;
     } cases[] = {
-        {"long.mp3", Playback::Once, "an effect lasts at most 60 s"},
-        {"long.mp3", Playback::Looped, "a tune beside another lasts at most 300 s"},
-#ifndef _WIN32
-        // The Windows build plays no FLAC.
-        {"long.flac", Playback::Once, "5400 s long, and an effect lasts at most 60 s"},
-        {"long.flac", Playback::Looped, "5400 s long, and a tune beside another lasts at most 300 s"},
-        {"understated.flac", Playback::Once, "90 s long, and an effect lasts at most 60 s"},
-#endif
+        {"long.wav", Playback::Once, "1000 s long, and an effect lasts at most 60 s"},
+        {"long.wav", Playback::Looped, "1000 s long, and a tune beside another lasts at most 300 s"},
+        {"understated.wav", Playback::Once, "1000 s long, and an effect lasts at most 60 s"},
+        {"endless.mp3", Playback::Once, "131 s long, and an effect lasts at most 60 s"},
+        {"unknown.mp3", Playback::Once, "131 s long, and an effect lasts at most 60 s"},
+        {"overstated.mp3", Playback::Once, "131 s long, and an effect lasts at most 60 s"},
+        {"long.mp3", Playback::Once, "neither an MP3 nor a WAV"},
+        {"long.mp3", Playback::Looped, "neither an MP3 nor a WAV"},
+        {"unknown.wav", Playback::Once, "neither an MP3 nor a WAV"},
+        {"understated.mp3", Playback::Once, "neither an MP3 nor a WAV"},
+        {"vorbis.mp3", Playback::Once, "neither an MP3 nor a WAV"},
+        {"adpcm.wav", Playback::Once, "format 2 in 4 bits, which are not played"},
     };
     // A loop that starts beside it is decoded whole.
     const auto streamed = audio().play("sound/test.mp3", Playback::Looped);
-    const auto effect = audio().play("within.mp3");
+    const auto effect = audio().play("within.wav");
     finishDecoding();
     for (const auto& [file, playback, complaint] : cases) {
         SCOPED_TRACE(file);
+        const int before = timesPrinted(complaint);
         audio().play(file, playback);
-        EXPECT_FALSE(printed(complaint)) << "it was decoded on the main thread";
+        EXPECT_EQ(timesPrinted(complaint), before) << "it was decoded on the main thread";
         finishDecoding();
-        EXPECT_EQ(timesPrinted(complaint), 1);
+        EXPECT_EQ(timesPrinted(complaint), before + 1);
     }
     const auto ids = [] {
         std::vector<AudioId> ids;
@@ -230,8 +271,35 @@ TEST_F(Sounds, WhatAFileDecodesToIsBoundedOnAWorkerAndTheBoundIsNamed) {
 
     // What was refused is kept as that, and not decoded again.
     const int refused = timesPrinted(cases[0].complaint);
-    audio().play("long.mp3");
+    audio().play("long.wav");
     EXPECT_EQ(timesPrinted(cases[0].complaint), refused + 1);
+}
+
+TEST_F(Sounds, AFileIsTheFormatThatItsContentTellsWhateverItsName) {
+    // A tenth of a second each: a WAV of 24 bits at 8 kHz, one of floats, and an MP3.
+    std::string floats(4 * 2 * 4410, '\0');
+    writeFile("res/wave.mp3", waveHeader(3 * 800, 8000, 1, 24) + std::string(3 * 800, '\x10'));
+    writeFile("res/floats.mp3", waveHeader(static_cast<std::uint32_t>(floats.size()), 44'100, 2, 32, 3) + floats);
+    useFixtures("audio");
+    writeFile("res/layer3.wav", readFile(dataDir / "res/tone.mp3"));
+    writeFile("res/flac.mp3", silentFlac(1s, 1s));
+    for (const auto* file : {"wave.mp3", "floats.mp3", "layer3.wav"}) {
+        SCOPED_TRACE(file);
+        EXPECT_NE(audio().play(file), AudioId::None);
+        finishDecoding();
+        EXPECT_EQ(audio().playing().size(), 1);
+        audio().uncacheAll();
+        // The stream is told the format too.
+        audio().play(file, Playback::Looped);
+        finishDecoding();
+        EXPECT_EQ(audio().playing().size(), 1);
+        audio().uncacheAll();
+    }
+    EXPECT_FALSE(printed("cannot play"));
+    audio().play("flac.mp3", Playback::Looped);
+    finishDecoding();
+    EXPECT_TRUE(printed("flac.mp3"));
+    EXPECT_THAT(audio().playing(), IsEmpty());
 }
 
 TEST_F(Sounds, ABadFileOrAMissingDeviceIsOnlySilence) {
