@@ -89,7 +89,10 @@ bool isKeptForTheGame(std::string_view name, bool atTheDataRoot) {
 /// Whether the folder is the root of the data folder, where the settings and the marks lie.
 bool isTheDataRoot(const fs::path& folder) {
     std::error_code ignored;
-    return fs::equivalent(folder, pathOf(files().writablePath()), ignored);
+    const auto root = pathOf(files().writablePath());
+    const auto asFolder = [&](const fs::path& path) { return (fs::absolute(path, ignored) / "").lexically_normal(); };
+    // Windows' library cannot tell whether two spellings name one folder.
+    return asFolder(folder) == asFolder(root) || fs::equivalent(folder, root, ignored);
 }
 
 /// Why a file or a folder may not be placed under that path, relative to the folder that is unpacked into.
