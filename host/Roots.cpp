@@ -46,7 +46,9 @@ bool isEarlierGamesFolder(const fs::path& root) {
     }
 }
 
-bool isTheGamesOwn(const fs::path& root) {
+/// Whether the folder may be taken for the game's data folder: missing, empty, marked as the game's, or an earlier
+/// version's.
+bool isTheGamesFolder(const fs::path& root) {
     std::error_code ignored;
     // Whatever bears the mark's name is judged when the lock opens it.
     return !fs::is_directory(root, ignored) || fs::is_empty(root, ignored) ||
@@ -76,7 +78,7 @@ fs::path prepareDataDir(const std::optional<fs::path>& chosen, const fs::path& p
         fail("the data folder {} overlaps the game's package", engine::shownPath(root));
     if (fs::exists(root / ".git") || fs::exists(root / "CMakeLists.txt"))
         fail("the data folder {} is a source checkout", engine::shownPath(root));
-    if (!isTheGamesOwn(root))
+    if (!isTheGamesFolder(root))
         fail("the data folder {} holds files that are not the game's; name a new or empty folder",
              engine::shownPath(root));
 

@@ -108,7 +108,7 @@ std::string __G__TRACKBACK__(const Error& error) {
     if (failedToStart)
         Update::markFailedStart(error);
     else if (const auto file = Update::markBrokenContent(error))
-        log("the downloaded file %s is broken, so the next start sets the downloaded content aside", *file);
+        log("the downloaded file %s is broken, so the next start removes the downloaded content", *file);
     try {
         (*deb)();
         if (platform() != Platform::Windows)

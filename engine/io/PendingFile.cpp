@@ -4,6 +4,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/System.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <string_view>
 #include <vector>
@@ -44,12 +45,27 @@ std::error_code PendingFile::commit() {
     return _error;
 }
 
-void PendingFile::removeAbandoned(const std::filesystem::path& folder) {
+bool PendingFile::isPendingName(std::string_view name, std::string_view target) {
+    // The letters that a fresh file's name is made of, on every system.
+    constexpr auto isFreshLetter = [](unsigned char letter) {
+        return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z') || (letter >= '0' && letter <= '9');
+    };
+    return !target.empty() && name.size() == target.size() + mark.size() + 6 && name.starts_with(target) &&
+           name.substr(target.size(), mark.size()) == mark &&
+           std::ranges::all_of(name.substr(target.size() + mark.size()), isFreshLetter);
+}
+
+void PendingFile::removeAbandoned(const std::filesystem::path& folder,
+                                  const std::function<bool(std::string_view target)>& isWrittenThere) {
     std::error_code error;
     std::vector<std::filesystem::path> abandoned;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         const auto name = textOf(entry.path().filename());
-        if (const auto at = name.rfind(mark); at != name.npos && at + mark.size() + 6 == name.size())
+        const auto at = name.rfind(mark);
+        if (at == name.npos || isLink(entry.path()) || !std::filesystem::is_regular_file(entry.symlink_status(error)))
+            continue;
+        const std::string_view target = std::string_view(name).substr(0, at);
+        if (isPendingName(name, target) && (!isWrittenThere || isWrittenThere(target)))
             abandoned.push_back(entry.path());
     }
     for (const auto& file : abandoned)

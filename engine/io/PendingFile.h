@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string_view>
 #include <system_error>
 
@@ -23,9 +24,14 @@ public:
     /// Ends the writing; the bytes are on the disk before the name changes.
     [[nodiscard]] std::error_code commit();
 
-    /// Removes what writings into the folder left when they were cut short, by a kill or a power cut; a link of such a
-    /// name goes as itself. For the start of a run, while nothing writes there.
-    static void removeAbandoned(const std::filesystem::path& folder);
+    /// Whether the name is one that a writing of a file of that name leaves while it is under way: the file's name, the
+    /// mark and six letters or digits.
+    [[nodiscard]] static bool isPendingName(std::string_view name, std::string_view target);
+    /// Removes what writings into the folder left when they were cut short, by a kill or a power cut: each plain file
+    /// whose name is the pending form of a name that `isWrittenThere` accepts. A link, a folder or any other name is no
+    /// leftover of a writing and stays. For the start of a run, while nothing writes there.
+    static void removeAbandoned(const std::filesystem::path& folder,
+                                const std::function<bool(std::string_view target)>& isWrittenThere = {});
 
 private:
     void drop();

@@ -76,36 +76,83 @@ std::optional<std::string_view> windowsFault(std::string_view name) {
     return std::nullopt;
 }
 
-/// The names that the game gives its own files: the scratch folders and the pending files of writing, wherever they
-/// may lie, and at the root also the settings and the marks, each of which begins with a dot. Names are compared by
-/// their spelling, as Windows does.
-bool isTheGamesOwn(std::string_view name, bool atRoot) {
+/// Whether a package may not take the name, since the game gives it to its own files: the scratch folders and the
+/// pending files of writing, wherever they may lie, and at the data folder's root also the settings and the marks, each
+/// of which begins with a dot. Names are compared by their spelling, as Windows does.
+bool isKeptForTheGame(std::string_view name, bool atTheDataRoot) {
     const auto lower = spelling(name);
     return lower.starts_with(scratchPrefix) || lower.find(PendingFile::mark) != lower.npos ||
-           (atRoot &&
+           (atTheDataRoot &&
             (lower.starts_with('.') || lower == storeFileName || lower.starts_with(fmt::format("{}.", storeFileName))));
 }
 
+/// Whether the folder is the root of the data folder, where the settings and the marks lie.
+bool isTheDataRoot(const fs::path& folder) {
+    std::error_code ignored;
+    const auto root = pathOf(files().writablePath());
+    const auto asFolder = [&](const fs::path& path) { return (fs::absolute(path, ignored) / "").lexically_normal(); };
+    // Windows' library cannot tell whether two spellings name one folder.
+    return asFolder(folder) == asFolder(root) || fs::equivalent(folder, root, ignored);
+}
+
 /// Why a file or a folder may not be placed under that path, relative to the folder that is unpacked into.
-std::optional<std::string> placingFault(std::string_view name) {
+std::optional<std::string> placingFault(std::string_view name, bool intoTheDataRoot) {
     const fs::path path = pathOf(name);
     if (name.empty() || name.find('\\') != name.npos || path.has_root_path() ||
         std::ranges::find(path, "..") != path.end())
         return "lies outside the folder";
     if (name.find(':') != name.npos)
         return "holds a \":\"";
-    bool atRoot = true;
+    bool atTheDataRoot = intoTheDataRoot;
     for (const auto& part : path) {
         const auto text = textOf(part);
         if (text.empty() || text == ".")
             continue;
         if (const auto fault = windowsFault(text))
             return std::string(*fault);
-        if (isTheGamesOwn(text, atRoot))
+        if (isKeptForTheGame(text, atTheDataRoot))
             return "takes a name that the game keeps for itself";
-        atRoot = false;
+        atTheDataRoot = false;
     }
     return std::nullopt;
+}
+
+/// Whether a file's name in a scratch folder is one that placing writes there: the plan, a staged or a set-aside file,
+/// or one of those while it is written.
+bool isWrittenInAScratchFolder(std::string_view file) {
+    const auto isOwnName = [](std::string_view name) {
+        if (name == planName)
+            return true;
+        return std::ranges::any_of(std::array<std::string_view, 2>{"new", "old"}, [&](std::string_view kind) {
+            return name.size() > kind.size() && name.starts_with(kind) &&
+                   std::ranges::all_of(name.substr(kind.size()),
+                                       [](char digit) { return digit >= '0' && digit <= '9'; });
+        });
+    };
+    const auto at = file.rfind(PendingFile::mark);
+    return isOwnName(file) ||
+           (at != file.npos && isOwnName(file.substr(0, at)) && PendingFile::isPendingName(file, file.substr(0, at)));
+}
+
+/// Whether the entry is an unpacking's scratch folder, as far as can be told: a folder, not a link, of the name that
+/// placing makes, holding only plain files of the names that placing writes there. Anything else of that name is not
+/// the game's, and stays as it is.
+bool isAScratchFolder(const fs::path& folder) {
+    const auto name = textOf(folder.filename());
+    const auto isFreshLetter = [](unsigned char letter) {
+        return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z') || (letter >= '0' && letter <= '9');
+    };
+    std::error_code error;
+    if (name.size() != scratchPrefix.size() + 6 || !name.starts_with(scratchPrefix) ||
+        !std::ranges::all_of(name.substr(scratchPrefix.size()), isFreshLetter) || isLink(folder) ||
+        !fs::is_directory(fs::symlink_status(folder, error)))
+        return false;
+    for (auto entry = fs::directory_iterator(folder, error); !error && entry != fs::directory_iterator();
+         entry.increment(error))
+        if (!isWrittenInAScratchFolder(textOf(entry->path().filename())) || isLink(entry->path()) ||
+            !fs::is_regular_file(entry->symlink_status(error)))
+            return false;
+    return !error;
 }
 
 struct Entry {
@@ -117,7 +164,8 @@ struct Entry {
 
 class Archive {
 public:
-    explicit Archive(const fs::path& path) {
+    /// The names of its entries are judged as placed into the data folder's root, or into another folder.
+    Archive(const fs::path& path, bool intoTheDataRoot) : _intoTheDataRoot(intoTheDataRoot) {
         const auto open = libraryFunction<OpenZip>("zip", "openZip");
         if (!open)
             fail("the zip library is missing");
@@ -154,7 +202,7 @@ private:
             fail("its list of entries is damaged");
 
         const std::string_view name = found->name;
-        if (const auto fault = placingFault(name))
+        if (const auto fault = placingFault(name, _intoTheDataRoot))
             fail("{} {}", name, *fault);
         const auto kind = (found->unixAttributes >> 16) & unixKind;
         if (kind != 0 && kind != unixFile && kind != unixFolder)
@@ -162,6 +210,7 @@ private:
         return {index, pathOf(name), found->size};
     }
 
+    bool _intoTheDataRoot;
     std::unique_ptr<ZipReader> _zip;
 };
 
@@ -245,16 +294,16 @@ struct Plan {
     /// The plan of an earlier run is outside input like any file in the folder, and is refused whole unless each of its
     /// paths is one that placing could have written, within those folders of it when any are named, and it names no
     /// more paths than a placing does.
-    [[nodiscard]] static Plan read(const fs::path& file, std::span<const std::string> within) {
+    [[nodiscard]] static Plan read(const fs::path& file, std::span<const std::string> within, bool intoTheDataRoot) {
         if (isLink(file))
             fail("{} is a link", textOf(file));
         const auto saved = parseJson(readFile(file, largestPlan), mostPlanValues);
         Plan plan;
         for (const auto& folder : saved.at("folders"))
-            plan.folders.push_back(planned(folder, true, within));
+            plan.folders.push_back(planned(folder, true, within, intoTheDataRoot));
         for (const auto& entry : saved.at("files"))
-            plan.files.push_back(
-                {entry.at(0).get<std::uint64_t>(), planned(entry.at(1), false, within), entry.at(2).get<bool>()});
+            plan.files.push_back({entry.at(0).get<std::uint64_t>(),
+                                  planned(entry.at(1), false, within, intoTheDataRoot), entry.at(2).get<bool>()});
         if (plan.paths() > mostEntries)
             fail("it names more than {} paths", mostEntries);
         if (const auto mark = saved.find("mark"); mark != saved.end())
@@ -266,9 +315,9 @@ struct Plan {
 
 private:
     [[nodiscard]] static fs::path planned(const nlohmann::json& value, bool isFolder,
-                                          std::span<const std::string> within) {
+                                          std::span<const std::string> within, bool intoTheDataRoot) {
         const auto text = value.get<std::string>();
-        if (const auto fault = placingFault(text))
+        if (const auto fault = placingFault(text, intoTheDataRoot))
             fail("{} {}", text, *fault);
         const auto path = pathOf(text).lexically_normal();
         if (!path.has_filename() || path == ".")
@@ -447,7 +496,7 @@ void unzip(const fs::path& archive, const fs::path& destination, const std::func
 
 Placing place(const fs::path& archive, const fs::path& destination, const std::function<bool()>& isCancelled,
               std::span<const std::string> within, std::string mark) try {
-    const Archive zip(archive);
+    const Archive zip(archive, isTheDataRoot(destination));
     const auto entries = zip.entries();
     if (!within.empty())
         for (const auto& entry : entries)
@@ -472,14 +521,13 @@ void undoCutShortUnpacking(const fs::path& folder, const std::function<bool(std:
     std::error_code error;
     std::vector<fs::path> scratches;
     for (const auto& entry : fs::directory_iterator(folder, error))
-        if (textOf(entry.path().filename()).starts_with(scratchPrefix))
+        if (isAScratchFolder(entry.path()))
             scratches.push_back(entry.path());
     for (const auto& scratch : scratches) {
-        // A link that took the name of a scratch folder only goes, as itself.
-        if (const auto planFile = scratch / planName;
-            !isLink(scratch) && fs::exists(fs::symlink_status(planFile, error))) {
+        // Staging that was cut short left no plan, and changed nothing outside its scratch folder.
+        if (const auto planFile = scratch / planName; fs::exists(fs::symlink_status(planFile, error))) {
             try {
-                const auto plan = Plan::read(planFile, within);
+                const auto plan = Plan::read(planFile, within, isTheDataRoot(folder));
                 if (!plan.mark.empty() && isKept && isKept(plan.mark)) {
                     warn(fmt::format("an unpacking into {} was cut short after it was kept", textOf(folder)));
                 } else {

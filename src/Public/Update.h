@@ -95,8 +95,13 @@ public:
     /// run that failed with an error before its first scene opened, after one whose error named a downloaded file,
     /// after two starts in a row that ended before their first scene in any other way (killed, crashed, hung or
     /// closed), and after two runs in a row, with downloaded content in place, that met an error after their first
-    /// scene or ended without the player's close.
+    /// scene or ended without the player's close. Then what hides the game's files at the root goes as well.
     static void recoverEarlierRun();
+    /// Removes at the root of the data folder what hides one of the game's files, downloaded or packaged: a file whose
+    /// whole relative path one of them has (an earlier version's package could leave a Config.lua there), a link as
+    /// itself, the folders that this leaves empty, and a probe of whether the root can be written that a kill left.
+    /// All else at the root is the player's, and stays.
+    static void removeWhatShadowsTheGamesFiles();
     /// Whether there is downloaded content, which a start after a failed one removes.
     [[nodiscard]] static bool holdsDownloadedContent();
     /// Before a start reads content: counts it among those that have not reached their first scene.

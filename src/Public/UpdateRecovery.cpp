@@ -2,12 +2,17 @@
 #include "engine/io/Files.h"
 #include "engine/io/PendingFile.h"
 #include "engine/io/Store.h"
+#include "engine/io/System.h"
 #include "engine/io/Zip.h"
 #include "src/Main.h"
 #include "src/Public/Log.h"
 #include "src/Public/Update.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <charconv>
+#include <ranges>
 #include <utility>
 
 namespace brenvale {
@@ -39,6 +44,107 @@ constexpr int runsBorne = 1;
 constexpr std::uintmax_t largestMark = 4096;
 constexpr std::size_t longestFileName = 1024;
 constexpr int mostCounted = 1000;
+
+/// What the game keeps at the root of its data folder: the settings with the names of their unfinished and damaged
+/// copies, the mark, the storage folders, the log, what a start leaves for the next, and the downloaded content. The
+/// root's clean-up never enters them.
+bool isKeptAtTheRoot(std::string_view name) {
+    constexpr std::array names{"settings.json", ".brenvale", "Download", "webImage", "log", "src", "res"};
+    constexpr std::array beginnings{"settings.json.", ".failed-start", ".start"};
+    return std::ranges::find(names, name) != names.end() ||
+           std::ranges::any_of(beginnings, [&](const char* beginning) { return name.starts_with(beginning); });
+}
+
+/// The files at the root that the game writes there, one pending form of which a write that was cut short leaves.
+bool isWrittenAtTheRoot(std::string_view name) {
+    return name == engine::storeFileName || name == failedStartMark || name == startingMark || name == runsMark;
+}
+
+/// A probe of whether the root can be written, which a kill may leave: a plain file of the name that a probe takes.
+bool isAWritableProbe(const fs::path& path) {
+    constexpr std::string_view probe = ".writable-";
+    const auto name = textOf(path.filename());
+    std::error_code error;
+    return name.size() == probe.size() + 6 && name.starts_with(probe) &&
+           std::ranges::all_of(name.substr(probe.size()), [](unsigned char letter) { return std::isalnum(letter); }) &&
+           !isLink(path) && fs::is_regular_file(fs::symlink_status(path, error));
+}
+
+/// Removes at the root what hides one of the game's files, which lie in the search paths after the root: a file whose
+/// whole relative path is a file there, a link (as itself) whose path is anything there, and then the folders that this
+/// left empty. A folder is entered only where the game's files have one of that path, so a player's folders of other
+/// names are never walked; a link is never followed.
+class RootCleanUp {
+public:
+    RootCleanUp() : _root(pathOf(files().writablePath())) {
+        for (const auto& folder : files().searchPaths() | std::views::drop(1))
+            _laterFolders.push_back(pathOf(folder));
+    }
+
+    void run() {
+        std::error_code error;
+        std::vector<fs::path> names;
+        for (const auto& entry : fs::directory_iterator(_root, error))
+            names.push_back(entry.path().filename());
+        for (const auto& name : names)
+            if (isAWritableProbe(_root / name))
+                remove(_root / name);
+            else if (!isKeptAtTheRoot(textOf(name)))
+                clean(name, 0);
+        files().forgetResolvedPaths();
+    }
+
+private:
+    /// Deeper than any folder of the game's files.
+    static constexpr int deepest = 32;
+
+    enum class Kind { Anything, File, Folder };
+
+    [[nodiscard]] bool isLaterA(Kind kind, const fs::path& relative) const {
+        return std::ranges::any_of(_laterFolders, [&](const fs::path& folder) {
+            std::error_code error;
+            const auto there = folder / relative;
+            switch (kind) {
+            case Kind::Anything: return fs::symlink_status(there, error).type() != fs::file_type::not_found;
+            case Kind::File: return fs::is_regular_file(there, error);
+            case Kind::Folder: return fs::is_directory(there, error);
+            }
+            return false;
+        });
+    }
+
+    /// Answers whether the entry of that relative path is gone.
+    bool clean(const fs::path& relative, int depth) {
+        const auto path = _root / relative;
+        std::error_code error;
+        if (isLink(path))
+            return isLaterA(Kind::Anything, relative) && remove(path);
+        const auto status = fs::symlink_status(path, error);
+        if (fs::is_regular_file(status))
+            return isLaterA(Kind::File, relative) && remove(path);
+        if (!fs::is_directory(status) || depth == deepest || !isLaterA(Kind::Folder, relative))
+            return false;
+        std::vector<fs::path> names;
+        for (const auto& entry : fs::directory_iterator(path, error))
+            names.push_back(entry.path().filename());
+        // A folder that was empty before is the player's, and stays.
+        bool emptied = !error && !names.empty();
+        for (const auto& name : names)
+            emptied = clean(relative / name, depth + 1) && emptied;
+        return emptied && remove(path);
+    }
+
+    static bool remove(const fs::path& path) {
+        if (const auto failure = removeEntry(path)) {
+            log("cannot remove %s: %s", textOf(path), failure.message());
+            return false;
+        }
+        return true;
+    }
+
+    fs::path _root;
+    std::vector<fs::path> _laterFolders;
+};
 
 fs::path markFile(std::string_view name) {
     return pathOf(files().writablePath() + std::string(name));
@@ -92,8 +198,48 @@ bool isDownloaded(const std::string& relative) {
            std::ranges::none_of(relative, [](unsigned char letter) { return letter < ' ' || letter == 0x7f; });
 }
 
+/// The words of a message, without the marks around them.
+std::vector<std::string_view> wordsOf(std::string_view message, std::string_view around) {
+    std::vector<std::string_view> words;
+    constexpr std::string_view spaces = " \t\r\n";
+    for (std::size_t start = 0; start < message.size();) {
+        const auto end = std::min(message.find_first_of(spaces, start), message.size());
+        auto word = message.substr(start, end - start);
+        start = end + 1;
+        while (!word.empty() && around.find(word.front()) != std::string_view::npos)
+            word.remove_prefix(1);
+        while (!word.empty() && around.find(word.back()) != std::string_view::npos)
+            word.remove_suffix(1);
+        if (!word.empty())
+            words.push_back(word);
+    }
+    return words;
+}
+
+/// The relative paths that a word of an error may stand for: a path as the game asked for it, and a data module's
+/// name, with dots or slashes and without its ".lua", as the tables ("Config.level") and boards ("Config/Map/test")
+/// are named.
+std::vector<std::string> pathsNamedBy(std::string_view word) {
+    std::vector<std::string> paths;
+    if (word.find("..") != std::string_view::npos || word.starts_with('/') || word.starts_with('.'))
+        return paths;
+    if (word.find_first_of("./") != std::string_view::npos)
+        paths.emplace_back(word);
+    const auto isModuleLetter = [](char letter) {
+        return std::isalnum(static_cast<unsigned char>(letter)) || letter == '_' || letter == '-' || letter == '.' ||
+               letter == '/';
+    };
+    if (std::ranges::all_of(word, isModuleLetter) && !word.ends_with(".lua")) {
+        std::string module(word);
+        std::ranges::replace(module, '.', '/');
+        paths.push_back(module + ".lua");
+    }
+    return paths;
+}
+
 /// The file of the downloaded content that an error names, relative to the writable root. Readers name a file as the
-/// game asked for it, which the search paths then found, or by its full path.
+/// game asked for it, which the search paths then found, by its full path, or by its module's name, anywhere in a
+/// longer message.
 std::optional<std::string> downloadedFileIn(std::string_view message) {
     const auto& root = files().writablePath();
     const auto below = [&](const std::string& path) -> std::optional<std::string> {
@@ -114,17 +260,11 @@ std::optional<std::string> downloadedFileIn(std::string_view message) {
             if (auto file = below(root + std::string(name.substr(0, name.find_first_of(around)))))
                 return file;
         }
-    for (auto word : split(message, " ")) {
-        while (!word.empty() && around.find(word.front()) != std::string_view::npos)
-            word.remove_prefix(1);
-        while (!word.empty() && around.find(word.back()) != std::string_view::npos)
-            word.remove_suffix(1);
-        if (word.find_first_of("./") == std::string_view::npos || word.find("..") != std::string_view::npos)
-            continue;
-        if (const auto path = files().fullPath(word))
-            if (auto file = below(*path))
-                return file;
-    }
+    for (const auto& word : wordsOf(message, around))
+        for (const auto& named : pathsNamedBy(word))
+            if (const auto path = files().fullPath(named))
+                if (auto file = below(*path))
+                    return file;
     return std::nullopt;
 }
 
@@ -191,7 +331,10 @@ void Update::recoverEarlierRun() {
         // A package's placing is kept once its version is stored.
         engine::undoCutShortUnpacking(
             pathOf(folder), [](std::string_view version) { return getLocalVersion() == version; }, contentFolders);
-        engine::PendingFile::removeAbandoned(pathOf(folder));
+        if (folder == root)
+            engine::PendingFile::removeAbandoned(pathOf(folder), isWrittenAtTheRoot);
+        else
+            engine::PendingFile::removeAbandoned(pathOf(folder));
     }
 
     const auto reason = reasonToSetAside();
@@ -206,8 +349,15 @@ void Update::recoverEarlierRun() {
         store().flush();
         log("the last %s, so the downloaded content is removed and this one starts on the packaged files", *reason);
     }
+    // What hides the game's files at the root is read before the install check that removes it, and may be what
+    // failed.
+    removeWhatShadowsTheGamesFiles();
     for (const auto name : {failedStartMark, startingMark, runsMark})
         removeMark(name);
+}
+
+void Update::removeWhatShadowsTheGamesFiles() {
+    RootCleanUp().run();
 }
 
 bool Update::holdsDownloadedContent() {

@@ -1,7 +1,6 @@
 #include "engine/core/MainQueue.h"
 #include "engine/gfx/Font.h"
 #include "engine/io/Files.h"
-#include "engine/io/PendingFile.h"
 #include "engine/io/Store.h"
 #include "engine/net/Http.h"
 #include "engine/scene/Director.h"
@@ -13,10 +12,7 @@
 #include "src/Public/Log.h"
 #include "src/Public/Update.h"
 
-#include <algorithm>
-#include <array>
 #include <filesystem>
-#include <ranges>
 
 namespace brenvale {
 
@@ -29,53 +25,10 @@ void stopBackgroundWork() {
     mainQueue().settle();
 }
 
-/// What the game keeps at the root of its data folder: the settings with the names of their unfinished and damaged
-/// copies, the mark, the storage folders, the log, what a start leaves for the next, and the downloaded content.
-bool isTheGamesOwn(std::string_view name) {
-    constexpr std::array names{"settings.json", ".brenvale", "Download", "webImage", "log", "src", "res"};
-    constexpr std::array beginnings{"settings.json.", ".failed-start", ".start"};
-    return std::ranges::find(names, name) != names.end() ||
-           std::ranges::any_of(beginnings, [&](const char* beginning) { return name.starts_with(beginning); });
-}
-
-/// What a write of the game's leaves for a moment, and leaves behind when it is cut short: a probe of whether the
-/// folder can be written, a file that is not yet whole, an unpacking's scratch folder.
-bool isLeftOverByAWrite(std::string_view name) {
-    return name.starts_with(".writable-") || name.starts_with(".unpacking-") ||
-           name.find(engine::PendingFile::mark) != name.npos;
-}
-
-/// Whether the root's entry of that name would shadow one of the game's files: a search path after the root, where
-/// the packaged files lie, holds the name too.
-bool shadowsTheGamesFiles(const std::filesystem::path& name) {
-    return std::ranges::any_of(files().searchPaths() | std::views::drop(1), [&](const std::string& folder) {
-        std::error_code ignored;
-        return std::filesystem::symlink_status(pathOf(folder) / name, ignored).type() !=
-               std::filesystem::file_type::not_found;
-    });
-}
-
-/// An earlier version's packages could place files at the root that shadow the game's own for ever (a Config.lua
-/// among them), and a start that was cut short may have left what it was writing. Those go, a link as itself; all
-/// else at the root is the player's, and stays.
-void removeLeftoversAtTheRoot() {
-    const auto root = pathOf(files().writablePath());
-    std::error_code error;
-    std::vector<std::filesystem::path> leftovers;
-    for (const auto& entry : std::filesystem::directory_iterator(root, error))
-        if (const auto name = textOf(entry.path().filename());
-            !isTheGamesOwn(name) && (isLeftOverByAWrite(name) || shadowsTheGamesFiles(entry.path().filename())))
-            leftovers.push_back(entry.path());
-    // A file, a folder or a link alike.
-    for (const auto& leftover : leftovers)
-        if (!files().removeFolder(textOf(leftover.filename())))
-            log("cannot remove %s", textOf(leftover));
-}
-
 void removeDownloadedContent() {
     files().removeFolder(SAVE_SEARCH_PATHS->at(1));
     files().removeFolder(SAVE_SEARCH_PATHS->at(2));
-    removeLeftoversAtTheRoot();
+    Update::removeWhatShadowsTheGamesFiles();
 }
 
 void releaseKeptObjects() {

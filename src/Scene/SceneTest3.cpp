@@ -66,7 +66,8 @@ void SceneTest3::testText() {
 
 void SceneTest3::testFile() {
     if (files().leadsThroughLink(testArchive()))
-        return print("错误回调", fmt::format("{} leads through a link", testArchive()));
+        return print("错误回调", static_cast<int>(Download::Code::TransferFailed),
+                     fmt::format("{} leads through a link", testArchive()));
     Download::createDownloadFile(
         *TEST_FILE_URL, testArchive(), weak(this), [] { print("完成回调"); },
         [](std::int64_t received, std::int64_t expected) { print("进度回调", received, expected); },

@@ -112,6 +112,20 @@ TEST_F(FailedStart, ABrokenUpdateIsReportedOverAGameThatGoesOnAndTheNextStartRem
     EXPECT_FALSE(keepsTheDownloads());
 }
 
+TEST_F(FailedStart, AFileAtTheRootThatHidesOneOfTheGamesAndBreaksTheStartGoesAtTheNextStart) {
+    // Read before the install check, which would have removed it; the player's file beside it hides nothing.
+    writeFile(data / "Config.lua", "return {");
+    writeFile(data / "sound/mysong.mp3", "mine");
+    auto game = startGame();
+    EXPECT_THAT(reportOf(game), HasSubstr("Config.lua"));
+    game.send(SIGTERM);
+    EXPECT_EQ(finish(game), 0);
+
+    playAndClose();
+    EXPECT_FALSE(fs::exists(data / "Config.lua"));
+    EXPECT_EQ(engine::readFile(data / "sound/mysong.mp3"), "mine");
+}
+
 TEST_F(FailedStart, WithNothingDownloadedTheReportPromisesNoRemoval) {
     // A broken file of the game's own package, on a copy.
     const auto folder = install() / "lib/brenvale";

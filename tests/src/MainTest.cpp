@@ -213,6 +213,64 @@ TEST_F(StartUp, AStartRemovesWhatAKilledRunLeftBeforeItReadsAnything) {
     EXPECT_EQ(readFile(dataDir / "res/tip.txt"), "kept");
 }
 
+TEST_F(StartUp, AStartRemovesOnlyWhatTheGamesOwnWritesCanHaveLeft) {
+    const auto staged = R"({"folders": [], "files": [[0, "res/tip.txt", false]]})";
+    // Of the forms that writing, placing and probing leave, and where the game writes them.
+    for (const auto* left :
+         {"settings.json.pending-Ab12Cd", ".starting.pending-xY12zz", "Download/1.3.zip.pending-Ab12Cd",
+          "webImage/face.png.pending-Ab12Cd", ".unpacking-Qw12Er/new0", ".unpacking-Qw12Er/new1.pending-Ab12Cd",
+          ".unpacking-Zx34Cv/placing.json", "Download/.unpacking-Zx34Cv/old3"})
+        writeFile(left, left == std::string_view(".unpacking-Zx34Cv/placing.json") ? staged : "left");
+    // The player's, of names that look alike.
+    const std::vector<std::string> players{"notes.txt.pending-ABC123",      "settings.json.pending-ABC12",
+                                           "settings.json.pending-ABC1234", ".unpacking-notes/notes.txt",
+                                           ".unpacking-Ab12Cd/notes.txt",   ".unpacking-Ab12Cd/placing.json"};
+    for (const auto& file : players)
+        writeFile(file, "mine");
+    fs::create_directory(dataDir / ".unpacking-Ef56Gh");
+    fs::create_directory(dataDir / "settings.json.pending-Ij78Kl");
+
+    launchGame();
+    EXPECT_TRUE(waitForScene("SceneBattle"));
+    std::vector<std::string> left;
+    for (const auto& entry : fs::recursive_directory_iterator(dataDir))
+        if (entry.is_regular_file())
+            left.push_back(textOf(entry.path().lexically_relative(dataDir)));
+    auto expected = players;
+    expected.emplace_back("settings.json");
+    EXPECT_THAT(left, testing::UnorderedElementsAreArray(expected));
+    EXPECT_FALSE(fs::exists(dataDir / ".unpacking-Ef56Gh")) << "an empty scratch folder holds nothing of the player's";
+    EXPECT_TRUE(fs::is_directory(dataDir / "settings.json.pending-Ij78Kl"));
+}
+
+TEST_F(StartUp, AfterAStartThatARootFileFailedTheNextRemovesWhatHidesTheGamesFilesAndPlays) {
+    // The server addresses are read before the install check, which would remove such a file.
+    const std::pair<std::string, std::string> broken[] = {{"Config.lua", "return {"},
+                                                          {"Config.lua", "return {GAME_LOGIN_SERVER_PORT = {}}"}};
+    for (const auto& [file, text] : broken) {
+        SCOPED_TRACE(text);
+        writeFile(file, text);
+        writeFile("notes.txt", "mine");
+        launchGame();
+        std::vector<std::string> errors;
+        waitUntil([&] { return std::ranges::move(takeErrors(), back_inserter(errors)), !errors.empty(); }, 5s);
+        EXPECT_THAT(errors, Contains(HasSubstr("Config")));
+        EXPECT_FALSE(sceneManager.find() && sceneManager->hasOpenedAScene());
+
+        launchGame();
+        EXPECT_TRUE(waitForScene("SceneBattle"));
+        EXPECT_THAT(takeErrors(), IsEmpty());
+        EXPECT_FALSE(fs::exists(dataDir / file));
+        EXPECT_EQ(readFile(dataDir / "notes.txt"), "mine");
+    }
+    // Likewise after two starts that never reached their first scene.
+    writeFile("Config.lua", "return {");
+    writeFile(".starting", "2\n");
+    launchGame();
+    EXPECT_TRUE(waitForScene("SceneBattle"));
+    EXPECT_FALSE(fs::exists(dataDir / "Config.lua"));
+}
+
 TEST_F(StartUp, AnErrorAfterTheFirstSceneThatNamesADownloadedFileSetsTheContentAsideAtTheNextStart) {
     const std::string picture = "res/Map/MapResources/background.jpg";
     std::string root;
@@ -244,6 +302,38 @@ TEST_F(StartUp, AnErrorAfterTheFirstSceneThatNamesADownloadedFileSetsTheContentA
     setup.writableRoot = dataDir / root;
     EXPECT_FALSE(
         startWith([&] { raise(fmt::format("cannot read {}: cut off", writeFile(root + picture, "damaged"))); }));
+
+    // Each form in which the readers name a file: as the game asked for it, as a module, inside a longer message.
+    root.clear();
+    setup.writableRoot = dataDir;
+    const struct {
+        std::string file, message;
+    } forms[] = {
+        {"src/Config.lua", "Config is malformed: expected a text"},
+        {"src/Config/level.lua", "Config.level is malformed: row 3 bears another id"},
+        {"src/Config/level.lua", "Config/level.lua: line:1: unexpected symbol near <eof>"},
+        {"src/Config/Map/test.lua", "Config/Map/test is malformed: expected a number"},
+        {"src/Config/Map/test.lua", "Config.Map.test is malformed: expected a number"},
+        {"res/csb/scene/SceneBattle.csb", "cannot read the layout csb/scene/SceneBattle.csb: \"x\" is no colour"},
+        {"res/image/bg5.jpg", "image image/bg5.jpg: cut off or damaged"},
+        {"res/plist/ui.plist", "atlas plist/ui.plist: \"frames\" is no dictionary"},
+        {"res/sound/button.mp3", "cannot play\tsound/button.mp3\tdamaged"},
+        {"res/spine/erha1.atlas", "skeleton spine/erha1.json: atlas spine/erha1.atlas: region 2 is malformed"},
+        {"res/Sprite3DTest/orc.c3b", "model Sprite3DTest/orc.c3b: it is no binary glTF: bad magic"},
+        {"res/Map/test.tmx", "map Map/test.tmx: a layer's cells do not unpack"},
+        {"src/Config/level.lua", "the board cannot start (Config.level is malformed: row 3)\nstack traceback:"},
+    };
+    for (const auto& [file, message] : forms) {
+        SCOPED_TRACE(message);
+        // A copy of the packaged file, which the start reads as it is.
+        writeFile(file, readFile(setup.packageRoot / pathOf(file)));
+        startGame();
+        console.clear();
+        raise(message);
+        EXPECT_TRUE(printed(fmt::format("the downloaded file {} is broken, so the next start removes", file)));
+        startGame();
+        EXPECT_FALSE(fs::exists(dataDir / file));
+    }
 
     // Errors that name the packaged files, or none, leave the downloads alone.
     for (const auto* message :

@@ -21,7 +21,10 @@ class Zip : public EngineTest {
 protected:
     using Listing = std::map<std::string, std::string>;
 
+    /// The destination is the data folder's root, where the settings and the marks lie.
     Zip() {
+        setup.writableRoot = world / "root";
+        restart();
         writeFile("world/root/res/old.txt", "old");
         writeFile("world/root/res/kept.txt", "kept");
     }
@@ -186,6 +189,13 @@ TEST_F(Zip, NamesThatWindowsTreatsSpeciallyOrThatTheGameKeepsForItselfAreRefused
     unpack(zipArchive(ordinary));
     for (const auto& [name, content, isLink, statedSize] : ordinary)
         EXPECT_EQ(readFile(world / "root" / pathOf(name)), content);
+
+    // The names of the settings and the marks belong to the data folder's root alone.
+    const std::vector<support::ZipEntry> belowTheRoot{
+        {".brenvale", "a"}, {"settings.json", "b"}, {"settings.json.damaged", "c"}, {".failed-start", "d"}};
+    unzip(pathOf(writeFile("package.zip", zipArchive(belowTheRoot))), world / "root/Download", [] { return false; });
+    for (const auto& [name, content, isLink, statedSize] : belowTheRoot)
+        EXPECT_EQ(readFile(world / "root/Download" / pathOf(name)), content);
 }
 
 TEST_F(Zip, TwoSpellingsOfOneNameOrAFileWhereAFolderMustBeAreRefusedBeforePlacing) {
@@ -302,17 +312,12 @@ TEST_F(CutShortPlan, APlanPutsBackOnlyAPlainFileWithinItsFoldersAndNamesNoMorePa
         std::string_view reason;
     };
     std::vector<Case> cases = {
-        {filesOnly("res/evil", true), folderOfMine, "no plain file"},
         {filesOnly("Download", true), plain, "Download lies outside src and res"},
         {filesOnly("src", false), plain, "src lies outside src and res"},
         {{{"folders", {"webImage"}}, {"files", nlohmann::json::array()}}, plain, "lies outside src and res"},
         {tooManyPaths, plain, "more than 65535 paths"},
         {tooManyValues, plain, "more than"},
     };
-    if (hasLinks) {
-        cases.push_back({filesOnly("res/evil", true), linkOutside, "no plain file"});
-        cases.push_back({filesOnly("Download", true), linkOutside, "lies outside src and res"});
-    }
     fs::create_directory(world / "root/Download");
     const auto before = listing();
     for (const auto& [plan, makeOld, reason] : cases) {
@@ -328,29 +333,70 @@ TEST_F(CutShortPlan, APlanPutsBackOnlyAPlainFileWithinItsFoldersAndNamesNoMorePa
         console.clear();
     }
 
+    // Placing sets aside only plain files, so a folder or a link in the place of one is no scratch folder of its, and
+    // stays as it is, followed nowhere.
+    std::vector<std::function<void(const fs::path&)>> notPlacings{folderOfMine};
+    if (hasLinks)
+        notPlacings.emplace_back(linkOutside);
+    for (const auto& makeOld : notPlacings) {
+        plant(filesOnly("res/evil", true));
+        const auto old = world / "root/.unpacking-abcdef/old0";
+        fs::remove(old);
+        makeOld(old);
+        const auto planted = listing();
+        undoCutShortUnpacking(world / "root", {}, content);
+        EXPECT_EQ(listing(), planted);
+        EXPECT_FALSE(printed("cut short"));
+        fs::remove_all(world / "root/.unpacking-abcdef");
+    }
+
     // What placing did set aside goes back.
     plant(filesOnly("res/kept.txt", true));
     undoCutShortUnpacking(world / "root", {}, content);
     EXPECT_EQ(readFile(world / "root/res/kept.txt"), "planted");
 }
 
-TEST_F(CutShortPlan, AScratchFolderOrPlanThatIsALinkIsNeverFollowed) {
+TEST_F(CutShortPlan, AScratchFolderThatIsALinkOrHoldsOneIsNeverFollowedAndStays) {
     if (!hasLinks)
         GTEST_SKIP() << "Windows lets only some users make links";
     const auto plan = nlohmann::json{{"folders", nlohmann::json::array()}, {"files", {{0, "res/kept.txt", false}}}};
     writeFile("world/elsewhere/placing.json", plan.dump());
     writeFile("world/elsewhere/old0", "planted");
-    const auto before = listing();
 
+    // Placing makes neither, so neither is the game's to take back or to remove.
     fs::create_directory_symlink(world / "elsewhere", world / "root/.unpacking-abcdef");
+    auto before = listing();
     undoCutShortUnpacking(world / "root");
     EXPECT_EQ(listing(), before);
+    EXPECT_TRUE(fs::is_symlink(world / "root/.unpacking-abcdef"));
+    fs::remove(world / "root/.unpacking-abcdef");
 
     writeFile("world/root/.unpacking-abcdef/old0", "planted");
     fs::create_symlink(world / "elsewhere/placing.json", world / "root/.unpacking-abcdef/placing.json");
+    before = listing();
     undoCutShortUnpacking(world / "root");
     EXPECT_EQ(listing(), before);
-    EXPECT_TRUE(printed("placing.json is a link"));
+}
+
+TEST_F(CutShortPlan, OnlyAFolderThatPlacingCanHaveLeftIsTakenForAScratchFolder) {
+    const auto plan = filesOnly("res/kept.txt", false).dump();
+    // A player's folders of names like a scratch folder's, and a scratch folder that holds a player's file.
+    for (const auto* file : {".unpacking-notes/placing.json", ".unpacking-abcdefg/placing.json",
+                             ".unpacking-abc-ef/placing.json", ".unpacking-abcdef/notes.txt"})
+        writeFile(textOf(pathOf("world/root") / pathOf(file)), plan);
+    writeFile("world/root/.unpacking-abcdef/placing.json", plan);
+    const auto before = listing();
+    undoCutShortUnpacking(world / "root");
+    EXPECT_EQ(listing(), before);
+    EXPECT_FALSE(printed("cut short"));
+
+    // What staging and placing leave, and what they leave while they write.
+    fs::remove(world / "root/.unpacking-abcdef/notes.txt");
+    for (const auto* file : {"new12", "old3", "new4.pending-Ab12Cd", "placing.json.pending-Ab12Cd"})
+        writeFile(textOf(pathOf("world/root/.unpacking-abcdef") / file), "x");
+    undoCutShortUnpacking(world / "root");
+    EXPECT_FALSE(fs::exists(world / "root/.unpacking-abcdef"));
+    EXPECT_FALSE(fs::exists(world / "root/res/kept.txt")) << "the plan's file, which placing added, is taken back";
 }
 
 TEST_F(Zip, AKillWhileStagingOrPlacingIsTakenBackByTheNextRun) {

@@ -392,25 +392,38 @@ TEST_F(UpdateService, ABoxMayRestartTheGameInTheMiddleOfClosing) {
 struct InstalledContent : UpdateTest {
     /// Downloaded content, the game's own files and the player's beside it, and at the root what an earlier version or
     /// a start that was cut short left there. Answers the files that stay: the game's own, and the player's, which
-    /// shadow none of the game's.
+    /// shadow none of the game's, also where they lie in folders of the names of the game's.
     std::vector<std::string> plant() {
-        for (const auto* leftover :
-             {"res/image/logo.png", "src/downloaded.lua", "image/ui/close.png", ".writable-Ab12Cd"})
+        for (const auto* leftover : {"res/image/logo.png", "src/downloaded.lua", "image/ui/close.png",
+                                     "sound/button.mp3", "Map/test.tmx", ".writable-Ab12Cd"})
             writeFile(leftover, "left over");
         writeFile("Config.lua", "return {GAME_VERSION_FILE_PORT = 'http://localhost:1/version.json'}");
-        std::vector<std::string> kept{"settings.json",         "Download/1.2.zip", "webImage/face.png", "log/run.log",
-                                      "settings.json.damaged", ".brenvale",        "Documents/cv.txt",  "notes.txt"};
+        std::vector<std::string> kept{
+            "settings.json",   "Download/1.2.zip", "webImage/face.png",  "log/run.log",      "settings.json.damaged",
+            ".brenvale",       "Documents/cv.txt", "notes.txt",          "sound/mysong.mp3", "image/holiday.jpg",
+            "config/mine.ini", "lib/tool.so",      "Map/mymap.txt",      "Data/mine.txt",    "font/mine.txt",
+            "other/mine.txt",  "Config.lua.old",   ".writable-notes.txt"};
         for (const auto& file : kept | std::views::drop(1))
             writeFile(file, "kept");
+        std::filesystem::create_directories(dataDir / "image/empty");
         // Windows lets only some users make links; a link at the root that shadows a packaged folder or file goes, and
-        // what it leads to stays.
+        // what it leads to stays, as does a link that shadows nothing.
         if (hasLinks) {
-            for (const auto* link : {"Map", "HelloWorld.png"})
+            for (const auto* link : {"spine", "HelloWorld.png", "mine"})
                 std::filesystem::remove(dataDir / link);
-            std::filesystem::create_directory_symlink(dataDir / "Download", dataDir / "Map");
+            std::filesystem::create_directory_symlink(dataDir / "Download", dataDir / "spine");
             std::filesystem::create_symlink(dataDir / "webImage/face.png", dataDir / "HelloWorld.png");
+            std::filesystem::create_directory_symlink(dataDir / "Download", dataDir / "mine");
         }
         return kept;
+    }
+
+    /// The folders that the removal emptied go, and those that were empty before stay.
+    void expectOnlyTheEmptiedFoldersGone() {
+        EXPECT_TRUE(std::filesystem::is_directory(dataDir / "image/empty"));
+        EXPECT_FALSE(std::filesystem::exists(dataDir / "image/ui"));
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dataDir / "spine")));
+        EXPECT_EQ(std::filesystem::is_symlink(dataDir / "mine"), hasLinks);
     }
 };
 
@@ -426,6 +439,7 @@ TEST_F(InstalledContent, ANewBuildRemovesWhatWasDownloadedForTheOldOneAndWhatSha
 
         startGame();
         EXPECT_THAT(dataFiles(), testing::UnorderedElementsAreArray(kept));
+        expectOnlyTheEmptiedFoldersGone();
         EXPECT_THAT(*GAME_VERSION_FILE_PORT, Not(HasSubstr("localhost:1/"))) << "already in the start that removed it";
         EXPECT_EQ(Update::getLocalVersion(), "1.0");
         EXPECT_EQ(store().getString(setting::versionFlag), options.versionFlag);
@@ -442,15 +456,16 @@ TEST_F(InstalledContent, ANewBuildRemovesWhatWasDownloadedForTheOldOneAndWhatSha
 
 TEST_F(InstalledContent, TheRepairRemovesWhatShadowsTheGamesFilesKeepsThePlayersAndEmptiesTheStorageFolders) {
     startGame();
-    plant();
+    auto kept = plant();
+    std::erase_if(
+        kept, [](const std::string& file) { return file.starts_with("Download/") || file.starts_with("webImage/"); });
     Update::resetFile();
     waitForScene("SceneBattle");
     EXPECT_THAT(*GAME_VERSION_FILE_PORT, Not(HasSubstr("localhost:1/")));
-    EXPECT_THAT(dataFiles(), UnorderedElementsAre("settings.json", "log/run.log", "settings.json.damaged", ".brenvale",
-                                                  "Documents/cv.txt", "notes.txt"));
+    EXPECT_THAT(dataFiles(), testing::UnorderedElementsAreArray(kept));
+    expectOnlyTheEmptiedFoldersGone();
     EXPECT_TRUE(std::filesystem::is_directory(dataDir / "Download") &&
                 std::filesystem::is_directory(dataDir / "webImage"));
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dataDir / "Map")));
 }
 
 TEST_F(UpdateService, TheOlderInstallCheckKeepsItsOwnVersionKey) {

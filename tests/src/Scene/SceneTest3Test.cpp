@@ -31,8 +31,12 @@ TEST_F(DeveloperUnpacking, KeepsTheArchivesPathsAndRefusesOnlyWhatTheArchiveRule
     const auto victim = writeFile("elsewhere/victim.txt", "victim");
     const auto plan = R"({"folders": [], "files": [[0, "../elsewhere/victim.txt", false]]})";
     enter();
-    EXPECT_TRUE(unpack(zipArchive({{"notes.txt", "notes"}, {"docs/说明.txt", "说明"}, {"res/a.png", "a"}})));
-    for (const auto& [name, content] : {std::pair{"notes.txt", "notes"}, {"docs/说明.txt", "说明"}, {"res/a.png", "a"}})
+    // The names of the settings and the marks are the data folder root's alone, and collide with nothing here.
+    const std::vector<support::ZipEntry> unpacked{
+        {"notes.txt", "notes"}, {"docs/说明.txt", "说明"},      {"res/a.png", "a"},
+        {"settings.json", "s"}, {"settings.json.damaged", "d"}, {".hidden", "h"}};
+    EXPECT_TRUE(unpack(zipArchive(unpacked)));
+    for (const auto& [name, content, isLink, statedSize] : unpacked)
         EXPECT_EQ(engine::readFile(dataDir / "Download" / pathOf(name)), content) << name;
 
     const std::vector<support::ZipEntry> refused[] = {
@@ -63,6 +67,9 @@ TEST_F(DeveloperUnpacking, NeverUnpacksIntoAPackagesFolderThatIsALink) {
     EXPECT_FALSE(unpack(zipArchive({{"res/notes.txt", "notes"}})));
     EXPECT_TRUE(printed("Download/ leads through a link"));
     EXPECT_FALSE(fs::exists(dataDir / "elsewhere/res"));
+    // The download button tells its failure with a code, as every other failure of a download does.
+    tap("buttonTest3");
+    EXPECT_TRUE(printed("错误回调\t1\t") && printed("xxxx.zip leads through a link"));
 }
 
 } // namespace
