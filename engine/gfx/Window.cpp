@@ -3,10 +3,15 @@
 #include "engine/core/Error.h"
 #include "engine/core/Handle.h"
 #include "engine/gfx/Gl.h"
+#include "engine/gfx/SessionWatch.h"
 
 #include <SDL.h>
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include <unistd.h>
+
+#include <csignal>
 #endif
 #include <glm/common.hpp>
 
@@ -30,13 +35,14 @@ bool isDriverChosen() {
 }
 
 #ifdef _WIN32
-/// Ctrl+C, Ctrl+Break and a console that closes end the game as SIGINT and SIGTERM do elsewhere. The system ends the
-/// process as soon as this returns from a closing console, so then it waits for the game to end first.
+/// Ctrl+C, Ctrl+Break, a console that closes and a log-off or shut-down that the console tells of end the game as
+/// SIGINT and SIGTERM do elsewhere. The system ends the process as soon as this returns from the last three, so then it
+/// waits for the game to end first.
 BOOL WINAPI closeOnConsoleSignal(DWORD signal) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
-    if (signal == CTRL_CLOSE_EVENT)
+    if (signal == CTRL_CLOSE_EVENT || signal == CTRL_LOGOFF_EVENT || signal == CTRL_SHUTDOWN_EVENT)
         Sleep(INFINITE);
     return TRUE;
 }
@@ -47,6 +53,12 @@ BOOL WINAPI closeOnConsoleSignal(DWORD signal) {
 void followDisplayScale() {
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_SCALING, "1");
+}
+#else
+/// A terminal that closes hangs up, and that is a close as SIGTERM is, which SDL turns into one. Sending a signal is
+/// one of the few things that a handler may do.
+void closeOnHangUp(int /*signal*/) {
+    kill(getpid(), SIGTERM);
 }
 #endif
 
@@ -68,6 +80,16 @@ public:
         SDL_ClearError();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             fail("no display{}", freshError());
+#ifndef _WIN32
+        // As SDL does with the other two, a hang-up that the game's starter chose to ignore stays ignored.
+        struct sigaction hangUp {};
+        if (sigaction(SIGHUP, nullptr, &hangUp) == 0 && hangUp.sa_handler == SIG_DFL) {
+            hangUp.sa_handler = closeOnHangUp;
+            sigemptyset(&hangUp.sa_mask);
+            hangUp.sa_flags = SA_RESTART;
+            sigaction(SIGHUP, &hangUp, nullptr);
+        }
+#endif
     }
     VideoSystem(const VideoSystem&) = delete;
     VideoSystem& operator=(const VideoSystem&) = delete;
@@ -75,6 +97,10 @@ public:
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
 #ifdef _WIN32
         SetConsoleCtrlHandler(closeOnConsoleSignal, FALSE);
+#else
+        struct sigaction hangUp {};
+        if (sigaction(SIGHUP, nullptr, &hangUp) == 0 && hangUp.sa_handler == closeOnHangUp)
+            std::signal(SIGHUP, SIG_DFL);
 #endif
     }
 };
@@ -175,6 +201,9 @@ struct Window::Native {
     bool minimised = false;
     /// The system's ids of the fingers that are down. A finger's place here gives it a small id of ours.
     std::vector<std::optional<SDL_FingerID>> fingers;
+    SessionEnd sessionEnd;
+    /// Declared after the window, so that it ends first.
+    std::optional<SessionWatch> sessionWatch;
 
     Vec2 drawableSize() const {
         glm::ivec2 size;
@@ -304,9 +333,14 @@ Window::Window(const std::string& title, Vec2 size, Sizing sizing) : _native(std
         SDL_PumpEvents();
         _native->fitDisplay(size, borders);
     }
+    _native->sessionWatch.emplace(_native->window.get(), _native->sessionEnd);
 }
 
 Window::~Window() = default;
+
+void Window::onSessionEnd(SessionEnd handlers) {
+    _native->sessionEnd = std::move(handlers);
+}
 
 void Window::showIcon([[maybe_unused]] const Image& picture) {
 #ifndef _WIN32

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/gfx/Image.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,8 +39,19 @@ struct WindowBorders {
     int right = 0;
 };
 
+/// What the game does where the system ends its session with no way back to the game's loop: the display is gone, or
+/// Windows logs off or shuts down.
+struct SessionEnd {
+    /// Runs what a close runs, and the process ends after it. It may draw nothing. Windows runs it when it asks
+    /// whether its session may end, too, since it may end the game at any time after that.
+    std::function<void()> close;
+    /// Windows goes on with its session after it asked, because another program refused.
+    std::function<void()> goesOn;
+};
+
 /// A resizable window whose GL context is current while it lives: OpenGL ES 2, or on Windows a desktop OpenGL with ES 2
-/// compatibility. SIGINT and SIGTERM, and on Windows the console's Ctrl+C and closing, count as closing it.
+/// compatibility. SIGINT, SIGTERM and SIGHUP, and on Windows the console's Ctrl+C, closing, log-off and shut-down,
+/// count as closing it.
 class Window {
 public:
     /// A size that the player chose is kept as it is; the game's own is shrunk to its display.
@@ -50,6 +62,9 @@ public:
     /// display or no context is an Error.
     Window(const std::string& title, Vec2 size, Sizing sizing);
     ~Window();
+
+    /// Until it is given another. Without one, such an end ends the process there.
+    void onSessionEnd(SessionEnd handlers);
 
     /// Shows the picture in the title bar and the task bar. On Windows the window keeps the executable's own icon,
     /// which holds a picture drawn for each size that the system shows, where this one would be shrunk.
