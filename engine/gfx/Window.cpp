@@ -217,28 +217,27 @@ struct Window::Native {
         return size;
     }
 
-    /// Sizes the window to its display's usable area and centres it there, unless the borders are those that it
-    /// was fitted to already. Answers the borders that it was fitted to.
-    WindowBorders fitDisplay(Vec2 wanted, const std::optional<WindowBorders>& fitted) {
+    /// Sizes the window to its display's usable area if the sizing says so, and places it there so that its title bar
+    /// is on the screen, unless the borders are those that it was placed with already. Answers the borders that it was
+    /// placed with.
+    WindowBorders place(Vec2 wanted, Sizing sizing, const std::optional<WindowBorders>& placed) {
         SDL_Window* const shown = window.get();
         WindowBorders borders;
         if (SDL_GetWindowBordersSize(shown, &borders.top, &borders.left, &borders.bottom, &borders.right) != 0)
             borders = {};
-        const bool same = fitted && borders.top == fitted->top && borders.left == fitted->left &&
-                          borders.bottom == fitted->bottom && borders.right == fitted->right;
+        const bool same = placed && borders.top == placed->top && borders.left == placed->left &&
+                          borders.bottom == placed->bottom && borders.right == placed->right;
         SDL_Rect usable{};
         const int display = SDL_GetWindowDisplayIndex(shown);
         if (same || display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0)
             return borders;
         const float pixelsPerPoint = size().x > 0 ? drawableSize().x / size().x : 1;
-        const glm::ivec2 points = fittedWindowSize(wanted, {usable.w, usable.h}, borders, pixelsPerPoint);
+        const Vec2 area(usable.w, usable.h);
+        const glm::ivec2 points =
+            sizing == Sizing::FitDisplay ? fittedWindowSize(wanted, area, borders, pixelsPerPoint) : wanted;
         SDL_SetWindowSize(shown, points.x, points.y);
-        const glm::ivec2 before = glm::ceil(Vec2(borders.left, borders.top) / pixelsPerPoint);
-        const glm::ivec2 around =
-            glm::ceil(Vec2(borders.left + borders.right, borders.top + borders.bottom) / pixelsPerPoint);
-        const glm::ivec2 corner =
-            glm::ivec2(usable.x, usable.y) + (glm::ivec2(usable.w, usable.h) - points - around) / 2;
-        SDL_SetWindowPosition(shown, corner.x + before.x, corner.y + before.y);
+        const glm::ivec2 corner = placedWindowCorner(points, {{usable.x, usable.y}, area}, borders, pixelsPerPoint);
+        SDL_SetWindowPosition(shown, corner.x, corner.y);
         return borders;
     }
 
@@ -326,13 +325,11 @@ Window::Window(const std::string& title, Vec2 size, Sizing sizing) : _native(std
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
 
-    const auto borders = sizing == Sizing::FitDisplay ? _native->fitDisplay(size, std::nullopt) : WindowBorders();
+    const auto borders = _native->place(size, sizing, std::nullopt);
     SDL_ShowWindow(_native->window.get());
     // A window manager of X11 tells the frame's size only once the window is shown.
-    if (sizing == Sizing::FitDisplay) {
-        SDL_PumpEvents();
-        _native->fitDisplay(size, borders);
-    }
+    SDL_PumpEvents();
+    _native->place(size, sizing, borders);
     _native->sessionWatch.emplace(_native->window.get(), _native->sessionEnd);
 }
 
@@ -406,6 +403,14 @@ Vec2 fittedWindowSize(Vec2 wanted, Vec2 usableArea, const WindowBorders& borders
     const float scale = std::min({1.0f, room.x / wanted.x, room.y / wanted.y});
     // A little over, so that the side that fills the room keeps its whole length whatever the rounding.
     return glm::max(glm::floor(wanted * scale + Vec2(1e-3f)), Vec2(1));
+}
+
+Vec2 placedWindowCorner(Vec2 size, Rect usableArea, const WindowBorders& borders, float pixelsPerPoint) {
+    const Vec2 perPoint = Vec2(pixelsPerPoint > 0 ? pixelsPerPoint : 1);
+    const Vec2 before = glm::ceil(Vec2(borders.left, borders.top) / perPoint);
+    const Vec2 around = glm::ceil(Vec2(borders.left + borders.right, borders.top + borders.bottom) / perPoint);
+    const Vec2 spare = glm::max(glm::floor((usableArea.size - size - around) / 2.0f), Vec2(0));
+    return usableArea.origin + spare + before;
 }
 
 Rect letterbox(Vec2 frameSize, Vec2 windowSize) {

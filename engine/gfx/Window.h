@@ -58,8 +58,8 @@ public:
     enum class Sizing { AsGiven, FitDisplay };
 
     /// The size is in points, which are pixels but on a scaled display. With `FitDisplay` the window, frame and
-    /// title bar included, fits the usable area of its display, without the task bar, at the size's shape. Having no
-    /// display or no context is an Error.
+    /// title bar included, fits the usable area of its display, without the task bar, at the size's shape. Either way
+    /// its title bar is on the screen. Having no display or no context is an Error.
     Window(const std::string& title, Vec2 size, Sizing sizing);
     ~Window();
 
@@ -97,5 +97,10 @@ bool openInBrowser(const std::string& url);
 /// (in points) with its borders around it (in pixels, of which a point holds `pixelsPerPoint`). An empty usable area
 /// is one that the system could not tell, and leaves the wanted size.
 [[nodiscard]] Vec2 fittedWindowSize(Vec2 wanted, Vec2 usableArea, const WindowBorders& borders, float pixelsPerPoint);
+
+/// Where the inside of a window of that size in points goes on the display's usable area (in points), with its borders
+/// around it: in the middle, or at the area's top or left where the window is larger than the room, so that the title
+/// bar stays on the screen and the window hangs off the bottom or the right.
+[[nodiscard]] Vec2 placedWindowCorner(Vec2 size, Rect usableArea, const WindowBorders& borders, float pixelsPerPoint);
 
 } // namespace engine

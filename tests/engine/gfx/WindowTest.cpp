@@ -30,5 +30,31 @@ TEST(FirstWindow, FitsTheUsableAreaWithItsFrameAtTheWantedShape) {
         EXPECT_EQ(fittedWindowSize(wanted, usable, borders, pixelsPerPoint), fitted) << screen;
 }
 
+TEST(FirstWindow, GoesInTheMiddleOfTheUsableAreaOrHangsOffItsBottomAndRightWithTheTitleBarOnTheScreen) {
+    constexpr WindowBorders plain{31, 8, 8, 8}, scaled{45, 11, 11, 11};
+    const struct {
+        const char* screen;
+        Vec2 size;
+        Rect usable;
+        WindowBorders borders;
+        float pixelsPerPoint;
+        Vec2 corner;
+    } cases[] = {
+        {"1920 x 1080 at 100 %, room to spare", {1280, 720}, {{0, 0}, {1920, 1040}}, plain, 1, {320, 171}},
+        {"1366 x 768 at 100 %, a size larger than the screen", {1600, 900}, {{0, 0}, {1366, 728}}, plain, 1, {8, 31}},
+        {"only wider than the screen", {1600, 600}, {{0, 0}, {1366, 728}}, plain, 1, {8, 75}},
+        {"a task bar above and a display to the left", {1600, 900}, {{-1366, 40}, {1366, 728}}, plain, 1, {-1358, 71}},
+        {"1920 x 1080 at 150 %, the title bar counted in points",
+         {1600, 900},
+         {{0, 0}, {1280, 693}},
+         scaled,
+         1.5f,
+         {8, 30}},
+        {"without a frame, exactly the screen", {1280, 720}, {{0, 0}, {1280, 720}}, {}, 1, {0, 0}},
+    };
+    for (const auto& [screen, size, usable, borders, pixelsPerPoint, corner] : cases)
+        EXPECT_EQ(placedWindowCorner(size, usable, borders, pixelsPerPoint), corner) << screen;
+}
+
 } // namespace
 } // namespace engine
