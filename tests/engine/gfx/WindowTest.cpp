@@ -1,6 +1,11 @@
 #include "engine/gfx/Window.h"
 
 #include <gtest/gtest.h>
+#ifdef _WIN32
+#include <windows.h>
+
+#include <cstdio>
+#endif
 
 namespace engine {
 namespace {
@@ -55,6 +60,44 @@ TEST(FirstWindow, GoesInTheMiddleOfTheUsableAreaOrHangsOffItsBottomAndRightWithT
     for (const auto& [screen, size, usable, borders, pixelsPerPoint, corner] : cases)
         EXPECT_EQ(placedWindowCorner(size, usable, borders, pixelsPerPoint), corner) << screen;
 }
+
+#ifdef _WIN32
+/// Windows sends these to each window, as it does at a log-off or a shut-down.
+struct EndOfSession : testing::Test {
+    /// The window of this test alone, though tests run side by side.
+    HWND find() {
+        const auto shown = FindWindowW(nullptr, title.c_str());
+        EXPECT_NE(shown, nullptr);
+        return shown;
+    }
+
+    const std::wstring title = L"session " + std::to_wstring(GetCurrentProcessId());
+    Window window{std::string(title.begin(), title.end()), {64, 64}, Window::Sizing::AsGiven};
+};
+
+TEST_F(EndOfSession, TheAskRunsTheCloseOnceAndASessionThatGoesOnAfterAllComesBack) {
+    int closes = 0, returns = 0;
+    window.onSessionEnd({.close = [&] { ++closes; }, .goesOn = [&] { ++returns; }});
+    const auto shown = find();
+    EXPECT_TRUE(SendMessageW(shown, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF)) << "the game lets the session end";
+    SendMessageW(shown, WM_QUERYENDSESSION, 0, 0);
+    EXPECT_EQ(closes, 1);
+    SendMessageW(shown, WM_ENDSESSION, FALSE, 0);
+    EXPECT_EQ(returns, 1);
+    SendMessageW(shown, WM_QUERYENDSESSION, 0, 0);
+    EXPECT_EQ(closes, 2);
+}
+
+TEST_F(EndOfSession, TheEndRunsTheCloseBeforeItIsAnsweredAndEndsTheProcess) {
+    // A separate process, which the end ends.
+    EXPECT_EXIT(
+        {
+            window.onSessionEnd({.close = [] { std::fputs("closed\n", stderr); }});
+            SendMessageW(find(), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+        },
+        testing::ExitedWithCode(0), "closed");
+}
+#endif
 
 } // namespace
 } // namespace engine
