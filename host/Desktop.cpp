@@ -64,7 +64,16 @@ struct Desktop::Side : NativeSide {
 
 Desktop::Desktop(Setup setup, std::optional<std::string> firstScene, Window::Sizing sizing)
     : _window("Brenvale", setup.frameSize, sizing), _side(std::make_shared<Side>()),
-      _engine(onDesktop(std::move(setup), _side)), _firstScene(std::move(firstScene)) {}
+      _engine(onDesktop(std::move(setup), _side)), _firstScene(std::move(firstScene)) {
+    // A session that goes on after Windows asked to end it comes back as from the background.
+    _window.onSessionEnd({.close = [] { guarded(brenvale::applicationWillTerminate); },
+                          .goesOn = [] { guarded(brenvale::applicationWillEnterForeground); }});
+}
+
+Desktop::~Desktop() {
+    // The window outlives the game.
+    _window.onSessionEnd({});
+}
 
 void Desktop::run() {
     brenvale::launch();

@@ -9,7 +9,11 @@ namespace host {
 class Desktop {
 public:
     /// `firstScene` opens as soon as start-up's battle has. The window takes the frame's size as the sizing says.
+    /// The player's ways of ending a session, the system's too, are closes.
     Desktop(engine::Setup setup, std::optional<std::string> firstScene, engine::Window::Sizing sizing);
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+    ~Desktop();
 
     /// Until the window is closed or the game ends. On Windows a start that fails before its first scene ends it at
     /// once, as an Error that tells the player what failed, where the log is and what the next start does.

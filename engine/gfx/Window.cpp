@@ -3,10 +3,15 @@
 #include "engine/core/Error.h"
 #include "engine/core/Handle.h"
 #include "engine/gfx/Gl.h"
+#include "engine/gfx/SessionWatch.h"
 
 #include <SDL.h>
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include <unistd.h>
+
+#include <csignal>
 #endif
 #include <glm/common.hpp>
 
@@ -30,13 +35,14 @@ bool isDriverChosen() {
 }
 
 #ifdef _WIN32
-/// Ctrl+C, Ctrl+Break and a console that closes end the game as SIGINT and SIGTERM do elsewhere. The system ends the
-/// process as soon as this returns from a closing console, so then it waits for the game to end first.
+/// Ctrl+C, Ctrl+Break, a console that closes and a log-off or shut-down that the console tells of end the game as
+/// SIGINT and SIGTERM do elsewhere. The system ends the process as soon as this returns from the last three, so then it
+/// waits for the game to end first.
 BOOL WINAPI closeOnConsoleSignal(DWORD signal) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
-    if (signal == CTRL_CLOSE_EVENT)
+    if (signal == CTRL_CLOSE_EVENT || signal == CTRL_LOGOFF_EVENT || signal == CTRL_SHUTDOWN_EVENT)
         Sleep(INFINITE);
     return TRUE;
 }
@@ -47,6 +53,12 @@ BOOL WINAPI closeOnConsoleSignal(DWORD signal) {
 void followDisplayScale() {
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_SCALING, "1");
+}
+#else
+/// A terminal that closes hangs up, and that is a close as SIGTERM is, which SDL turns into one. Sending a signal is
+/// one of the few things that a handler may do.
+void closeOnHangUp(int /*signal*/) {
+    kill(getpid(), SIGTERM);
 }
 #endif
 
@@ -68,6 +80,16 @@ public:
         SDL_ClearError();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             fail("no display{}", freshError());
+#ifndef _WIN32
+        // As SDL does with the other two, a hang-up that the game's starter chose to ignore stays ignored.
+        struct sigaction hangUp {};
+        if (sigaction(SIGHUP, nullptr, &hangUp) == 0 && hangUp.sa_handler == SIG_DFL) {
+            hangUp.sa_handler = closeOnHangUp;
+            sigemptyset(&hangUp.sa_mask);
+            hangUp.sa_flags = SA_RESTART;
+            sigaction(SIGHUP, &hangUp, nullptr);
+        }
+#endif
     }
     VideoSystem(const VideoSystem&) = delete;
     VideoSystem& operator=(const VideoSystem&) = delete;
@@ -75,6 +97,10 @@ public:
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
 #ifdef _WIN32
         SetConsoleCtrlHandler(closeOnConsoleSignal, FALSE);
+#else
+        struct sigaction hangUp {};
+        if (sigaction(SIGHUP, nullptr, &hangUp) == 0 && hangUp.sa_handler == closeOnHangUp)
+            std::signal(SIGHUP, SIG_DFL);
 #endif
     }
 };
@@ -175,6 +201,9 @@ struct Window::Native {
     bool minimised = false;
     /// The system's ids of the fingers that are down. A finger's place here gives it a small id of ours.
     std::vector<std::optional<SDL_FingerID>> fingers;
+    SessionEnd sessionEnd;
+    /// Declared after the window, so that it ends first.
+    std::optional<SessionWatch> sessionWatch;
 
     Vec2 drawableSize() const {
         glm::ivec2 size;
@@ -188,28 +217,27 @@ struct Window::Native {
         return size;
     }
 
-    /// Sizes the window to its display's usable area and centres it there, unless the borders are those that it
-    /// was fitted to already. Answers the borders that it was fitted to.
-    WindowBorders fitDisplay(Vec2 wanted, const std::optional<WindowBorders>& fitted) {
+    /// Sizes the window to its display's usable area if the sizing says so, and places it there so that its title bar
+    /// is on the screen, unless the borders are those that it was placed with already. Answers the borders that it was
+    /// placed with.
+    WindowBorders place(Vec2 wanted, Sizing sizing, const std::optional<WindowBorders>& placed) {
         SDL_Window* const shown = window.get();
         WindowBorders borders;
         if (SDL_GetWindowBordersSize(shown, &borders.top, &borders.left, &borders.bottom, &borders.right) != 0)
             borders = {};
-        const bool same = fitted && borders.top == fitted->top && borders.left == fitted->left &&
-                          borders.bottom == fitted->bottom && borders.right == fitted->right;
+        const bool same = placed && borders.top == placed->top && borders.left == placed->left &&
+                          borders.bottom == placed->bottom && borders.right == placed->right;
         SDL_Rect usable{};
         const int display = SDL_GetWindowDisplayIndex(shown);
         if (same || display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0)
             return borders;
         const float pixelsPerPoint = size().x > 0 ? drawableSize().x / size().x : 1;
-        const glm::ivec2 points = fittedWindowSize(wanted, {usable.w, usable.h}, borders, pixelsPerPoint);
+        const Vec2 area(usable.w, usable.h);
+        const glm::ivec2 points =
+            sizing == Sizing::FitDisplay ? fittedWindowSize(wanted, area, borders, pixelsPerPoint) : wanted;
         SDL_SetWindowSize(shown, points.x, points.y);
-        const glm::ivec2 before = glm::ceil(Vec2(borders.left, borders.top) / pixelsPerPoint);
-        const glm::ivec2 around =
-            glm::ceil(Vec2(borders.left + borders.right, borders.top + borders.bottom) / pixelsPerPoint);
-        const glm::ivec2 corner =
-            glm::ivec2(usable.x, usable.y) + (glm::ivec2(usable.w, usable.h) - points - around) / 2;
-        SDL_SetWindowPosition(shown, corner.x + before.x, corner.y + before.y);
+        const glm::ivec2 corner = placedWindowCorner(points, {{usable.x, usable.y}, area}, borders, pixelsPerPoint);
+        SDL_SetWindowPosition(shown, corner.x, corner.y);
         return borders;
     }
 
@@ -297,16 +325,19 @@ Window::Window(const std::string& title, Vec2 size, Sizing sizing) : _native(std
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
 
-    const auto borders = sizing == Sizing::FitDisplay ? _native->fitDisplay(size, std::nullopt) : WindowBorders();
+    const auto borders = _native->place(size, sizing, std::nullopt);
     SDL_ShowWindow(_native->window.get());
     // A window manager of X11 tells the frame's size only once the window is shown.
-    if (sizing == Sizing::FitDisplay) {
-        SDL_PumpEvents();
-        _native->fitDisplay(size, borders);
-    }
+    SDL_PumpEvents();
+    _native->place(size, sizing, borders);
+    _native->sessionWatch.emplace(_native->window.get(), _native->sessionEnd);
 }
 
 Window::~Window() = default;
+
+void Window::onSessionEnd(SessionEnd handlers) {
+    _native->sessionEnd = std::move(handlers);
+}
 
 void Window::showIcon([[maybe_unused]] const Image& picture) {
 #ifndef _WIN32
@@ -372,6 +403,14 @@ Vec2 fittedWindowSize(Vec2 wanted, Vec2 usableArea, const WindowBorders& borders
     const float scale = std::min({1.0f, room.x / wanted.x, room.y / wanted.y});
     // A little over, so that the side that fills the room keeps its whole length whatever the rounding.
     return glm::max(glm::floor(wanted * scale + Vec2(1e-3f)), Vec2(1));
+}
+
+Vec2 placedWindowCorner(Vec2 size, Rect usableArea, const WindowBorders& borders, float pixelsPerPoint) {
+    const Vec2 perPoint = Vec2(pixelsPerPoint > 0 ? pixelsPerPoint : 1);
+    const Vec2 before = glm::ceil(Vec2(borders.left, borders.top) / perPoint);
+    const Vec2 around = glm::ceil(Vec2(borders.left + borders.right, borders.top + borders.bottom) / perPoint);
+    const Vec2 spare = glm::max(glm::floor((usableArea.size - size - around) / 2.0f), Vec2(0));
+    return usableArea.origin + spare + before;
 }
 
 Rect letterbox(Vec2 frameSize, Vec2 windowSize) {

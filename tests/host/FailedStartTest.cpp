@@ -87,6 +87,48 @@ TEST_F(FailedStart, TwoStartsInARowThatEndBeforeTheFirstSceneSetTheDownloadsAsid
     }
 }
 
+/// How a run that has opened its first scene ends. The display is the test's own Xvfb, or none.
+struct RunEnding {
+    std::string_view name;
+    std::optional<int> signal;
+    bool isAClose;
+};
+
+const RunEnding runEndings[] = {{"killed", SIGKILL, false},
+                                // The system's end of a game that runs out of memory is the same.
+                                {"crashed", SIGSEGV, false},
+                                {"closed", SIGTERM, true},
+                                {"interrupted from its terminal", SIGINT, true},
+                                {"its terminal closed", SIGHUP, true},
+                                // As a log-out or the desktop's end does.
+                                {"its display went away", std::nullopt, true}};
+
+TEST_F(FailedStart, TwoRunsInARowThatEndWithoutThePlayersCloseSetTheDownloadsAsideAndClosesCountNone) {
+    for (const auto& [name, signal, isAClose] : runEndings) {
+        SCOPED_TRACE(name);
+        writeFile(data / "res/tip.txt", "downloaded");
+        for (int run = 0; run < 2; ++run) {
+            Process server({"Xvfb", "-displayfd", "1", "-screen", "0", "800x600x24"}, dataDir);
+            ASSERT_TRUE(prints(server, "\n"));
+            const auto display = "DISPLAY=:" + std::string(split(server.output(), "\n").front());
+            auto game = start({"--data-dir", data, "--size", "320x180"}, {"SDL_VIDEODRIVER=x11", display});
+            ASSERT_TRUE(prints(game, battleIsOpen));
+            if (signal)
+                game.send(*signal);
+            else
+                server.send(SIGTERM);
+            const auto status = finish(game);
+            EXPECT_TRUE(!isAClose || status == 0) << status.value_or(-1) << game.complaints();
+        }
+        const auto output = playAndClose();
+        EXPECT_EQ(output.find("the last 2 runs in a row met an error after their first scene or ended without being "
+                              "closed") != std::string::npos,
+                  !isAClose)
+            << output;
+        EXPECT_EQ(keepsTheDownloads(), isAClose);
+    }
+}
+
 /// The report of a start that failed, once it is complete; the game must not have ended by then.
 std::string reportOf(Process& game) {
     const auto reported = [&] { return game.complaints().ends_with("\n"); };
