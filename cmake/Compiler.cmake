@@ -16,6 +16,10 @@ if(WIN32)
     # build folder, which the debug data then names by nothing (the later map wins), so that addr2line gives each
     # source by its path in the checkout.
     add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}/= -ffile-prefix-map=${CMAKE_BINARY_DIR}=)
+    # The compiler cache hands the compiler each source by its path from the build folder, such as ../../src/X.cpp,
+    # which is named by its path in the checkout too.
+    file(RELATIVE_PATH checkout ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR}/)
+    add_compile_options(-ffile-prefix-map=${checkout}=)
 endif()
 
 # Both only make the build faster, and are used where they are installed (mold links ELF only).

@@ -1,14 +1,17 @@
 # Writes what the zip tells of the libraries that it ships, run with cmake -P when the zip is packed:
 #
-# - licenses/: the prefix's licence notices, and those of the font, GCC's runtime and MinGW-w64 from the building
-#   machine. Debian's notices name a long licence by its path on a Debian system, /usr/share/common-licenses/NAME;
+# - licenses/: the prefix's licence notices, those of the font, GCC's runtime and MinGW-w64 from the building
+#   machine, and that of the sound font that the tunes are rendered with (content/sound keeps it, since a machine
+#   that only builds has no sound font). Debian's notices name a long licence by its path on a Debian system, /usr/share/common-licenses/NAME;
 #   the text of each that they name is taken from this machine's copy and goes into licenses/common-licenses/NAME.txt.
 # - README.txt: the players' README with the lines that say where the exact source of each LGPL and GPL part can be
-#   had, from the versions that were built and installed: FFmpeg's from the prefix, with its configuration, and those
-#   of GCC's runtime, MinGW-w64's runtime and the font from the packages that hold the shipped files.
+#   had: first the source archive beside the zip (Sources.cmake), then Debian's source packages, of the versions
+#   that were built and installed: FFmpeg's from the prefix, with its configuration, GCC's runtime's as the Built-Using
+#   of its package names it, and those of MinGW-w64's runtime and the font from the packages that hold the shipped
+#   files.
 #
-# Variables: TOP (the zip's top folder), PREFIX (the Windows libraries), README (the template), FONT, and the paths
-# of GCC's and MinGW-w64's runtime DLLs, GCC_RUNTIME and MINGW_RUNTIME.
+# Variables: TOP (the zip's top folder), PREFIX (the Windows libraries), README (the template), FONT, SOUND_FONT
+# (the sound font's notice), and the paths of GCC's and MinGW-w64's runtime DLLs, GCC_RUNTIME and MINGW_RUNTIME.
 cmake_minimum_required(VERSION 3.25)
 
 set(licences ${TOP}/licenses)
@@ -46,6 +49,7 @@ foreach(notice font:${font_package} gcc-runtime:gcc-mingw-w64-base mingw-w64:${m
     list(GET notice 1 package)
     configure_file(/usr/share/doc/${package}/copyright ${licences}/${name}.txt COPYONLY)
 endforeach()
+configure_file(${SOUND_FONT} ${licences}/sound-font.txt COPYONLY)
 
 # Every licence text that a notice names by its Debian path; a name ends before the punctuation that follows it.
 file(GLOB notices ${licences}/*.txt)
@@ -83,9 +87,16 @@ set(ffmpeg_source ${CMAKE_MATCH_1})
 set(ffmpeg_version ${CMAKE_MATCH_2})
 upstream(${ffmpeg_version} ffmpeg_upstream)
 upstream(${mingw_version} mingw_upstream)
-execute_process(COMMAND dpkg-query -W "-f=\${Version}" ${gcc_package} OUTPUT_VARIABLE gcc_binary
+# GCC's runtime is built from GCC's own source, which its package names in its Built-Using; the package's own source
+# holds only how it is built for Windows.
+execute_process(COMMAND dpkg-query -W "-f=\${Built-Using}" ${gcc_package} OUTPUT_VARIABLE built_using
     COMMAND_ERROR_IS_FATAL ANY)
-string(REGEX MATCH "^[0-9.]+" gcc_upstream ${gcc_binary})
+if(NOT built_using MATCHES "(gcc-[0-9]+) [(]= ([^)]+)[)]")
+    message(FATAL_ERROR "${gcc_package} names no GCC that it was built from: ${built_using}")
+endif()
+set(gcc_built_source ${CMAKE_MATCH_1})
+set(gcc_built_version ${CMAKE_MATCH_2})
+upstream(${gcc_built_version} gcc_upstream)
 
 # The words of the text in lines of at most `width` characters, each beginning with `indent`.
 function(wrap text indent width out)
@@ -109,19 +120,20 @@ function(wrap text indent width out)
 endfunction()
 
 # The table of sources, the same in both languages but for the names of the parts.
-function(sources ffmpeg gcc mingw font configured out)
+function(sources ffmpeg gcc mingw font configured built_by out)
     wrap("${configuration}" "      " 80 configure)
     set(${out} "\
   ${ffmpeg} ${ffmpeg_upstream}: ${ffmpeg_source} ${ffmpeg_version}
     ${configured}
 ${configure}
-  ${gcc} ${gcc_upstream}: ${gcc_source} ${gcc_version}
+  ${gcc} ${gcc_upstream}: ${gcc_built_source} ${gcc_built_version}
+    ${built_by} ${gcc_source} ${gcc_version}
   ${mingw} ${mingw_upstream}: ${mingw_source} ${mingw_version}
   ${font}: ${font_source} ${font_version}" PARENT_SCOPE)
 endfunction()
 
-sources(FFmpeg "GCC's runtime" "MinGW-w64's runtime" "The font" "configured with:" SOURCES)
-sources(FFmpeg "GCC 运行库" "MinGW-w64 运行库" "字体" "配置选项：" SOURCES_ZH)
+sources(FFmpeg "GCC's runtime" "MinGW-w64's runtime" "The font" "configured with:" "built for Windows by" SOURCES)
+sources(FFmpeg "GCC 运行库" "MinGW-w64 运行库" "字体" "配置选项：" "为 Windows 构建所用的源码包：" SOURCES_ZH)
 # The template's lines end in CRLF, which file(READ) gives as LF; the README's lines end in CRLF again.
 file(READ ${README} readme)
 string(REPLACE "@SOURCES@" "${SOURCES}" readme "${readme}")

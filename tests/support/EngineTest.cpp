@@ -7,11 +7,15 @@
 #include <glm/common.hpp>
 #ifdef _WIN32
 #include <windows.h>
+
+#include <psapi.h>
 #endif
 
 #include <algorithm>
 #include <cstdlib>
+#include <cwctype>
 #include <thread>
+#include <vector>
 
 namespace engine {
 
@@ -26,6 +30,43 @@ fs::path freshFolder() {
         fail("cannot make a data folder");
     return *folder;
 }
+
+#ifdef _WIN32
+std::wstring lowered(std::wstring text) {
+    std::ranges::transform(text, text.begin(), [](wchar_t letter) { return std::towlower(letter); });
+    return text;
+}
+
+/// A module that was loaded from a file in the folder, of which `inside` is the lowered path with a separator.
+HMODULE loadedFrom(const std::wstring& inside) {
+    std::vector<HMODULE> modules(1024);
+    DWORD bytes = 0;
+    if (!K32EnumProcessModules(GetCurrentProcess(), modules.data(),
+                               static_cast<DWORD>(modules.size() * sizeof(HMODULE)), &bytes))
+        return nullptr;
+    modules.resize(std::min<std::size_t>(modules.size(), bytes / sizeof(HMODULE)));
+    for (const HMODULE module : modules) {
+        std::wstring path(32768, L'\0');
+        path.resize(GetModuleFileNameW(module, path.data(), static_cast<DWORD>(path.size())));
+        if (lowered(path).starts_with(inside))
+            return module;
+    }
+    return nullptr;
+}
+
+/// The engine keeps each library of its package loaded for as long as the process lives, and Windows removes no file
+/// that is loaded. A test that gave the engine a package in its data folder gives back, once the engine has ended,
+/// every DLL that was loaded from there. Each load counts once, and the engine loads a library at every lookup of one
+/// of its functions.
+void unloadLibrariesIn(const fs::path& folder) {
+    const auto inside = lowered(fs::absolute(folder).lexically_normal().make_preferred().wstring() + L"\\");
+    for (int released = 0; const HMODULE module = loadedFrom(inside); ++released)
+        if (released == 1'000'000 || !FreeLibrary(module)) {
+            ADD_FAILURE() << "cannot unload the libraries of the test's folder";
+            return;
+        }
+}
+#endif
 
 } // namespace
 
@@ -73,8 +114,12 @@ EngineTest::EngineTest() : dataDir(freshFolder()) {
 EngineTest::~EngineTest() {
     stop();
     EXPECT_THAT(_errors, testing::IsEmpty());
-    std::error_code ignored;
-    fs::remove_all(dataDir, ignored);
+#ifdef _WIN32
+    unloadLibrariesIn(dataDir);
+#endif
+    std::error_code error;
+    fs::remove_all(dataDir, error);
+    EXPECT_FALSE(error) << "cannot remove the test's folder " << textOf(dataDir) << ": " << error.message();
 }
 
 void EngineTest::restart() {
