@@ -9,6 +9,8 @@
 #include "engine/ui/Layout.h"
 #include "tests/support/EngineTest.h"
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <functional>
 
@@ -66,19 +68,32 @@ std::string gltf(std::string json) {
     return "glTF" + word(2) + word(20 + json.size()) + word(json.size()) + "JSON" + json;
 }
 
+std::string varint(std::size_t number) {
+    std::string bytes;
+    for (; number > 0x7f; number >>= 7)
+        bytes += static_cast<char>((number & 0x7f) | 0x80);
+    return bytes + static_cast<char>(number);
+}
+
+/// A Protocol Buffers field of that number that holds those bytes.
+std::string field(int number, const std::string& bytes) {
+    return static_cast<char>(number << 3 | 2) + varint(bytes.size()) + bytes;
+}
+
+/// Messages in messages, each in the field of that number of the one around it, and the innermost empty.
+std::string nestedFields(int levels, int number) {
+    std::vector<std::size_t> lengths{0};
+    for (int level = 1; level < levels; ++level)
+        lengths.push_back(1 + varint(lengths.back()).size() + lengths.back());
+    std::string bytes;
+    for (auto length = lengths.rbegin(); length != lengths.rend(); ++length)
+        bytes += static_cast<char>(number << 3 | 2) + varint(*length);
+    return bytes;
+}
+
 /// A descriptor set whose one file holds a message type nested in another that many times.
 std::string nestedDescriptorSet(int levels) {
-    const auto field = [](int number, const std::string& message) {
-        std::string bytes(1, static_cast<char>(number << 3 | 2));
-        auto length = message.size();
-        for (; length > 0x7f; length >>= 7)
-            bytes += static_cast<char>((length & 0x7f) | 0x80);
-        return bytes + static_cast<char>(length) + message;
-    };
-    std::string type;
-    for (int level = 0; level < levels; ++level)
-        type = field(3, type);
-    return field(1, field(4, type));
+    return field(1, field(4, nestedFields(levels, 3)));
 }
 
 /// Within each file's bound, and deep enough to exhaust the stack of a walk that recursed over it. The readers of XML
@@ -124,6 +139,19 @@ TEST_F(FileBounds, AReaderRefusesADeeplyNestedFileOrReadsItWithoutWalkingItsNest
         } catch (const Error& error) {
             EXPECT_THAT(error.what(), HasSubstr(refusal));
         }
+    }
+}
+
+TEST_F(FileBounds, AMessageNestedDeeperThanTheProtocolBuffersLibraryAllowsIsNoMessage) {
+    // message Deep { optional Deep inner = 1; }
+    const auto inner = field(1, "inner") + "\x18\x01\x20\x01\x28\x0b" + field(6, ".Deep");
+    writeFile("deep.pb", field(1, field(1, "deep.proto") + field(4, field(1, "Deep") + field(2, inner))));
+    Protobuf protobuf;
+    protobuf.registerFile("deep.pb");
+    EXPECT_THAT(protobuf.decode("Deep", nestedFields(50, 1)), testing::Optional(testing::Contains(testing::_)));
+    for (const int levels : {99, 1'000, 100'000}) {
+        SCOPED_TRACE(levels);
+        EXPECT_EQ(protobuf.decode("Deep", nestedFields(levels, 1)), std::nullopt);
     }
 }
 
