@@ -3,6 +3,7 @@
 #include "engine/core/Error.h"
 #include "engine/gfx/Image.h"
 #include "engine/io/Files.h"
+#include "engine/io/Json.h"
 #include "engine/io/Library.h"
 #include "engine/model/GltfParser.h"
 
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <span>
 
@@ -21,7 +23,25 @@ namespace {
 constexpr std::uintmax_t largestModel = 2 << 20;
 constexpr int deepestJoint = 128;
 
+std::uint32_t wordAt(const std::string& bytes, std::size_t at) {
+    std::uint32_t word = 0;
+    for (int byte = 3; byte >= 0; --byte)
+        word = word << 8 | static_cast<unsigned char>(bytes[at + byte]);
+    return word;
+}
+
+/// The glTF library converts the file's JSON into values of its own by recursion, so the nesting is bounded first, in
+/// the JSON chunk that the header's fourth word measures, where the library reads it. A file whose chunk does not fit
+/// is refused, as the library would.
+void checkNesting(const std::string& bytes) {
+    constexpr std::size_t header = 20;
+    if (bytes.size() < header || bytes.size() - header < wordAt(bytes, 12))
+        fail("it is no binary glTF: its JSON does not fit the file");
+    checkJsonNesting(std::string_view(bytes).substr(header, wordAt(bytes, 12)));
+}
+
 tinygltf::Model parse(const std::string& bytes) {
+    checkNesting(bytes);
     const auto parseGltf = libraryFunction<ParseGltf>("model", "parseGltf");
     if (!parseGltf)
         fail("the glTF library is missing");

@@ -1,18 +1,31 @@
 #include "src/Scene/Overlay.h"
 
+#include "engine/core/Console.h"
+#include "engine/core/Error.h"
+#include "engine/gfx/Font.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
 #include "src/Manager/SceneManager.h"
+
+#include <tuple>
 
 namespace brenvale {
 
 namespace {
 
 /// A package may bring the overlay a font of its own; the game ships one font, under the name that every other text
-/// reads, and the overlay falls back to it.
+/// reads, and the overlay falls back to it. The overlay must show whatever the downloaded content broke, so a font
+/// found through the search paths that does not open gives way to the one in the game's package.
 std::string overlayFont() {
     constexpr std::string_view own = "ui/font/default.ttf";
-    return files().exists(own) ? std::string(own) : std::string(defaultFont);
+    std::string font = files().exists(own) ? std::string(own) : std::string(defaultFont);
+    try {
+        std::ignore = fonts().load(font);
+    } catch (const Error& error) {
+        print("the overlay falls back to the packaged font:", error.what());
+        font = files().packagePath() + "res/" + defaultFont;
+    }
+    return font;
 }
 
 } // namespace

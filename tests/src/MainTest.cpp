@@ -119,18 +119,18 @@ TEST_F(StartUp, AnEarlyErrorGetsASceneOfItsOwnAndTheHandlerNeedsNoFont) {
 
 TEST_F(StartUp, TheOverlaysFontIsOneThatAPackageMayReplace) {
     const auto font = readFile(setup.packageRoot / "res/font/default.ttf");
-    struct Case {
+    const struct {
         std::string_view name;
         std::optional<std::string> own;
-        bool shown;
-    };
-    const Case cases[] = {{"the shipped font", std::nullopt, true},
-                          {"a download's broken font", "no font", false},
-                          // With the game's own font left out of the package, only the download's can show it.
-                          {"a download's font alone", font, true}};
-    for (const auto& [name, own, shown] : cases) {
+        bool packaged;
+    } cases[] = {{"the shipped font", std::nullopt, true},
+                 // The game's own font shows what a download's broken one cannot.
+                 {"a download's broken font", "no font", true},
+                 // With the game's own font left out of the package, only the download's can show it.
+                 {"a download's font alone", font, false}};
+    for (const auto& [name, own, packaged] : cases) {
         SCOPED_TRACE(name);
-        if (own == font)
+        if (!packaged)
             ownPackage("font");
         launchGame();
         // Without the game's own font the loading scene cannot be laid out, which is not what is tried here.
@@ -141,10 +141,19 @@ TEST_F(StartUp, TheOverlaysFontIsOneThatAPackageMayReplace) {
             writeFile("res/ui/font/default.ttf", *own);
         console.clear();
         raise("the error");
-        EXPECT_THAT(shownTexts(), testing::SizeIs(shown ? 1 : 0));
-        EXPECT_THAT(shownTexts(), testing::Each(HasSubstr("the error")));
-        EXPECT_EQ(printed("the error could not be shown"), !shown);
+        EXPECT_THAT(shownTexts(), ElementsAre(HasSubstr("the error")));
+        EXPECT_FALSE(printed("the error could not be shown"));
     }
+}
+
+TEST_F(StartUp, AStartThatADownloadsBrokenFontFailedShowsItsErrorInTheGamesOwnFont) {
+    writeFile("res/font/default.ttf", "no font");
+    writeFile("res/ui/font/default.ttf", "no font");
+    launchGame();
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("default.ttf")));
+    EXPECT_THAT(shownTexts(), ElementsAre(HasSubstr("default.ttf")));
+    EXPECT_TRUE(printed("the overlay falls back to the packaged font"));
+    EXPECT_FALSE(printed("the error could not be shown"));
 }
 
 TEST_F(StartUp, AfterAStartThatABrokenPackageFailedTheNextRunsOnThePackagedFiles) {
