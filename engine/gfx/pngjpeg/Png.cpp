@@ -11,6 +11,8 @@ namespace {
 /// libpng keeps no chunk larger than this in memory, nor more of them than the next.
 constexpr std::size_t largestKeptChunk = 64 << 10;
 constexpr unsigned mostKeptChunks = 16;
+/// The two chunks of a cut picture, which libpng keeps as they are.
+constexpr png_byte cutChunks[] = "vpAg\0oFFs";
 
 /// What libpng's callbacks reach: the file and how far it has been read, and what they say.
 struct PngFile {
@@ -66,8 +68,7 @@ bool readHeader(Reader& reader, std::size_t longestSide) {
     png_set_chunk_malloc_max(reader.png, largestKeptChunk);
     png_set_chunk_cache_max(reader.png, mostKeptChunks);
     png_set_keep_unknown_chunks(reader.png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
-    static constexpr png_byte cut[] = "vpAg\0oFFs";
-    png_set_keep_unknown_chunks(reader.png, PNG_HANDLE_CHUNK_ALWAYS, cut, 2);
+    png_set_keep_unknown_chunks(reader.png, PNG_HANDLE_CHUNK_ALWAYS, cutChunks, 2);
     png_read_info(reader.png, reader.info);
     return true;
 }
