@@ -168,6 +168,18 @@ TEST_F(FailedStart, AFileAtTheRootThatHidesOneOfTheGamesAndBreaksTheStartGoesAtT
     EXPECT_EQ(engine::readFile(data / "sound/mysong.mp3"), "mine");
 }
 
+TEST_F(FailedStart, ADownloadedPictureThatRunsPastItsEndIsRefusedAtOnceAndTheWindowStillCloses) {
+    using namespace std::string_view_literals;
+    // A whole header, then a chunk that claims a thousand bytes of which the file holds the eight of an end.
+    writeFile(data / "res/plist/ui.png",
+              "\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\0\x08\0\0\0\x08\x08\x06\0\0\0\xC4\x0F\xBE\x8B"
+              "\0\0\x03\xE8tEXtIEND\xAE\x42\x60\x82"sv);
+    auto game = startGame();
+    EXPECT_THAT(reportOf(game), HasSubstr("image plist/ui.png: cut off or damaged"));
+    game.send(SIGTERM);
+    EXPECT_EQ(finish(game), 0);
+}
+
 TEST_F(FailedStart, WithNothingDownloadedTheReportPromisesNoRemoval) {
     // A broken file of the game's own package, on a copy.
     const auto folder = install() / "lib/brenvale";

@@ -9,6 +9,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -50,16 +51,20 @@ public:
             _codec.reset();
     }
 
-    /// Null at the end, and from the first damage on.
+    /// Null at the end, and from the first damage on. A picture beyond the bound, or of other sides than the first,
+    /// whose sides the player keeps, is damage too.
     [[nodiscard]] Frame next() {
         Frame frame(av_frame_alloc());
         while (_codec) {
             const int result = avcodec_receive_frame(_codec.get(), frame.get());
-            if (result == 0)
+            if (result == 0 && fits(*frame))
                 return frame;
+            if (result == 0)
+                break;
             if (result != AVERROR(EAGAIN) || !feed())
                 _codec.reset();
         }
+        _codec.reset();
         return nullptr;
     }
 
@@ -68,6 +73,15 @@ public:
     }
 
 private:
+    bool fits(const AVFrame& frame) {
+        if (_codec->codec_type != AVMEDIA_TYPE_VIDEO)
+            return true;
+        if (_sides.first == 0)
+            _sides = {frame.width, frame.height};
+        return frame.width > 0 && frame.height > 0 && std::int64_t{frame.width} * frame.height <= mostPixels &&
+               std::pair(frame.width, frame.height) == _sides;
+    }
+
     bool feed() {
         const Owned<AVPacket, av_packet_free> packet(av_packet_alloc());
         while (av_read_frame(_file.get(), packet.get()) >= 0) {
@@ -81,6 +95,7 @@ private:
     Owned<AVFormatContext, avformat_close_input> _file;
     Owned<AVCodecContext, avcodec_free_context> _codec;
     int _index = -1;
+    std::pair<int, int> _sides{};
 };
 
 class Decoder : public VideoDecoder {

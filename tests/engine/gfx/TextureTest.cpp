@@ -4,6 +4,8 @@
 #include "tests/support/Flaw.h"
 #include "tests/support/SceneTest.h"
 
+#include <zlib.h>
+
 namespace engine {
 namespace {
 
@@ -55,9 +57,6 @@ TEST_F(Textures, ABadImageIsAnErrorThatNamesIt) {
     for (const auto& [name, flaw] :
          {std::pair<std::string, support::Flaw>{"quarters.png", {"PNG", "GIF", "neither PNG nor JPEG"}},
           {"quarters.png", {"IDAT", "IDAT?", ""}},
-          {"quarters.png", {"IHDR\0\0"sv, "IHDR\0\1"sv, "larger than"}},
-          {"quarters.png",
-           {"IHDR\0\0\0\x08\0\0\0\x08"sv, "IHDR\0\0\x20\0\0\0\x20\0"sv, "8192 x 8192 pixels, more than"}},
           {"cut.png", {"vpAg\0\0\0\x0A"sv, "vpAg\0\0\0\x09"sv, "a cut that does not lie on its canvas"}},
           {"grey.jpg", {"\0\3\0\5"sv, "\xF0\3\xF0\5", "larger than"}},
           {"grey.jpg", {"\0\3\0\5"sv, "\x10\0\x10\1"sv, "4097 x 4096 pixels, more than"}},
@@ -65,6 +64,74 @@ TEST_F(Textures, ABadImageIsAnErrorThatNamesIt) {
         writeFile("bad", flaw.in(files().read(name)));
         EXPECT_ERROR(textures().load("bad"), fmt::format("image bad: {}", flaw.complaint));
     }
+}
+
+std::string bigEndian(std::size_t number) {
+    return {static_cast<char>(number >> 24), static_cast<char>(number >> 16), static_cast<char>(number >> 8),
+            static_cast<char>(number)};
+}
+
+/// A PNG chunk with its checksum.
+std::string chunk(std::string_view type, std::string_view data) {
+    const std::string checked = std::string(type) + std::string(data);
+    return bigEndian(data.size()) + checked +
+           bigEndian(crc32_z(0, reinterpret_cast<const Bytef*>(checked.data()), checked.size()));
+}
+
+std::string pngOfSides(std::uint32_t width, std::uint32_t height) {
+    using namespace std::string_literals;
+    return "\x89PNG\r\n\x1A\n"s + chunk("IHDR", bigEndian(width) + bigEndian(height) + "\x08\x06\0\0\0"s) +
+           chunk("IDAT", "x\x9C\x03\0\0\0\0\x01") + chunk("IEND", "");
+}
+
+TEST_F(Textures, AFileWhoseStructureRunsPastItsEndIsRefusedAtOnce) {
+    using namespace std::string_literals;
+    const std::string quarters = files().read("quarters.png");
+    const std::string header = quarters.substr(0, 33);
+    ASSERT_EQ(header.substr(12, 4), "IHDR");
+    // The signature and the header, then a chunk that claims a thousand bytes of which the file holds eight: those
+    // of an end.
+    for (const auto type : {"tEXt", "oFFs", "vpAg", "zTXt", "IDAT"}) {
+        const auto file = header + bigEndian(1000) + type + "IEND\xAE\x42\x60\x82";
+        ASSERT_EQ(file.size(), 49);
+        EXPECT_ERROR(Image::decode(file, type), fmt::format("image {}: cut off or damaged", type));
+    }
+    // A JPEG's segment that claims more than the file holds, in the header and among the pixel data.
+    const std::string grey = files().read("grey.jpg");
+    EXPECT_ERROR(Image::decode("\xFF\xD8\xFF\xFE\x03\xE8 a comment"s, "comment"), "image comment: cut off or damaged");
+    EXPECT_ERROR(Image::decode(grey.substr(0, grey.size() - 2) + "\xFF\xE1\x03\xE8"s, "after"),
+                 "image after: cut off or damaged");
+}
+
+TEST_F(Textures, TheBoundReadsTheSidesThatTheDecoderWillProduce) {
+    using namespace std::literals;
+    for (const auto& [file, longest, complaint] :
+         {std::tuple{pngOfSides(8193, 1), Image::longestSide, "larger than 8192 pixels"s},
+          {pngOfSides(1, 100000), Image::longestSide, "larger than 8192 pixels"},
+          {pngOfSides(8192, 8192), Image::longestSide, "8192 x 8192 pixels, more than the 16777216"},
+          {pngOfSides(4097, 4096), Image::longestSide, "4097 x 4096 pixels, more than"},
+          {pngOfSides(8, 8), 4, "larger than 4 pixels"},
+          {files().read("grey.jpg"), 4, "larger than 4 pixels"}})
+        EXPECT_ERROR(Image::decode(file, "large", longest), "image large: " + complaint);
+
+    // A restart marker carries no length, so that the bytes after it are the next marker's, and a walk that took
+    // them for a length would land on a small frame inside the segment that the decoder skips to the real one.
+    const std::string grey = files().read("grey.jpg");
+    const std::string large = support::Flaw{"\xC0\0\x0B\x08\0\3\0\5"sv, "\xC0\0\x0B\x08\x10\0\x10\x01"sv, ""}.in(grey);
+    std::string hidden(0xFFFA - 2, '\0');
+    hidden.replace(0xFFEB, 13, "\xFF\xC0\0\x0B\x08\0\x10\0\x10\x01\x01\x11\0"sv);
+    const std::string behindARestart = "\xFF\xD8\xFF\xD0\xFF\xEF\xFF\xFA"s + hidden + large.substr(2);
+    EXPECT_ERROR(Image::decode(behindARestart, "hidden"), "image hidden: 4097 x 4096 pixels, more than");
+    // Bytes that stand between markers are damage.
+    std::string strayed(0xFFC0 - 2, '\0');
+    strayed.replace(3, 6, "\0\x10\0\x10\x01\x01"sv);
+    EXPECT_ERROR(Image::decode("\xFF\xD8\xFF\xD0\0\x04\xFF\xEF\xFF\xC0"s + strayed + large.substr(2), "strayed"),
+                 "image strayed: cut off or damaged");
+}
+
+TEST_F(Textures, AProgressivePictureDecodesUnlessItHasFarMoreScansThanItNeeds) {
+    EXPECT_EQ(decoded("progressive.jpg").pixels, decoded("grey.jpg").pixels);
+    EXPECT_ERROR(decoded("scans.jpg"), "image scans.jpg: cut off or damaged (more scans");
 }
 
 TEST_F(Textures, APictureWiderThanTheGraphicsCardTakesIsAnErrorAndNoEmptyTexture) {
