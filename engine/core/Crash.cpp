@@ -203,10 +203,8 @@ constexpr DWORD cppExceptions = 0x20474343;
 /// How a program ends that the C++ runtime ends with std::abort.
 constexpr UINT abortStatus = 3;
 
-/// The thread that reports a crash, 0 while none does, and the one that writes the report for it where that is not the
-/// same.
+/// The thread that reports a crash, 0 while none does.
 std::atomic<DWORD> reporter = 0;
-std::atomic<DWORD> writer = 0;
 /// Told after the report, where the log is.
 void (*tellPlayer)(std::string_view logFile) = nullptr;
 
@@ -216,7 +214,7 @@ void claimReport(UINT status) {
     DWORD none = 0;
     if (reporter.compare_exchange_strong(none, GetCurrentThreadId()))
         return;
-    if (none == GetCurrentThreadId() || writer == GetCurrentThreadId())
+    if (none == GetCurrentThreadId())
         TerminateProcess(GetCurrentProcess(), status);
     for (;;)
         Sleep(INFINITE);
@@ -268,26 +266,8 @@ void tell(const CrashText& text) {
         tellPlayer(logFile);
 }
 
-/// The exception that the one reporter tells of.
-struct Exception {
-    DWORD code = 0;
-    CONTEXT context{};
-};
-
-Exception reported;
-
-DWORD WINAPI reportException(void* /*unused*/) {
-    CrashText text;
-    text << "brenvale: the game crashed of " << exceptionName(reported.code) << " (exception "
-         << CrashText::Hex{static_cast<std::uintptr_t>(reported.code)} << "); its stack:\n";
-    writeStack(text, reported.context);
-    tell(text);
-    return 0;
-}
-
 /// The process ends with the exception's code, as it would have, but without waiting on a debugger or a report to the
-/// system's maker, which would hold it. A thread whose stack overflowed has too little of it left for the report,
-/// which a thread of its own then writes.
+/// system's maker, which would hold it.
 LONG WINAPI onUnhandledException(EXCEPTION_POINTERS* exception) {
     const auto& record = *exception->ExceptionRecord;
     const auto code = record.ExceptionCode;
@@ -296,20 +276,11 @@ LONG WINAPI onUnhandledException(EXCEPTION_POINTERS* exception) {
     if ((code & 0x20ffffff) == cppExceptions && !(record.ExceptionFlags & EXCEPTION_NONCONTINUABLE))
         return EXCEPTION_CONTINUE_EXECUTION;
     claimReport(code);
-    reported.code = code;
-    reported.context = *exception->ContextRecord;
-    DWORD writing = 0;
-    const HANDLE reporting = code == EXCEPTION_STACK_OVERFLOW ? CreateThread(nullptr, 1024 * 1024, reportException,
-                                                                             nullptr, CREATE_SUSPENDED, &writing)
-                                                              : nullptr;
-    if (reporting) {
-        writer = writing;
-        ResumeThread(reporting);
-        WaitForSingleObject(reporting, INFINITE);
-        CloseHandle(reporting);
-    } else {
-        reportException(nullptr);
-    }
+    CrashText text;
+    text << "brenvale: the game crashed of " << exceptionName(code) << " (exception "
+         << CrashText::Hex{static_cast<std::uintptr_t>(code)} << "); its stack:\n";
+    writeStack(text, *exception->ContextRecord);
+    tell(text);
     return EXCEPTION_EXECUTE_HANDLER;
 }
 

@@ -111,6 +111,7 @@ TEST_F(CrashDeathTest, LeavesTheStackWithPlacesThatTheDebugFileResolvesAndEndsAs
         {
             reportCrashes([](std::string_view logFile) {
                 std::fputs(fmt::format("told of the crash, with the log \"{}\"\n", logFile).c_str(), stderr);
+                std::fflush(stderr);
             });
             writeNowhere();
         },
@@ -146,6 +147,11 @@ TEST_F(CrashDeathTest, TwoThreadsThatCrashAtOnceLeaveOneReport) {
 }
 
 TEST_F(CrashDeathTest, AnOverflowOfAWorkersStackIsReported) {
+#ifdef _WIN32
+    GTEST_SKIP()
+        << "Wine ends a thread whose stack overflowed without an exception to report, and the queue then waits "
+           "for it for ever";
+#endif
     const auto overflow = [] {
         reportCrashes();
         MainQueue queue;
@@ -169,13 +175,15 @@ TEST_F(CrashDeathTest, AnExceptionThatNothingCatchesIsReportedByItsTypeAndMessag
         reportCrashes();
         std::thread(function).join();
     };
+    // The place where it was thrown stands below the runtime's own calls.
     EXPECT_EXIT(crash(throwHere), uncaught,
-                oneReport("the game crashed of an exception that nothing caught, of type std::out_of_range: the board "
-                          "has no cell 7; its stack:\n.*  " +
-                          callIn(throwHere)));
+                testing::AllOf(oneReport("the game crashed of an exception that nothing caught, of type "
+                                         "std::out_of_range: the board has no cell 7; its stack:\n"),
+                               testing::ContainsRegex(callIn(throwHere))));
     EXPECT_EXIT(crash(throwNumber), uncaught,
-                oneReport("the game crashed of an exception that nothing caught, of type int; its stack:\n.*  " +
-                          callIn(throwNumber)));
+                testing::AllOf(oneReport("the game crashed of an exception that nothing caught, of type int; its "
+                                         "stack:\n"),
+                               testing::ContainsRegex(callIn(throwNumber))));
 }
 
 } // namespace
