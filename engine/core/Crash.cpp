@@ -198,7 +198,7 @@ void describeTermination(CrashText& text) {
 
 #ifdef _WIN32
 
-/// The exception by which the C++ runtime throws; the lowest byte tells its kind.
+/// The exceptions by which the C++ runtime throws and unwinds; the highest byte tells which of them it is.
 constexpr DWORD cppExceptions = 0x20474343;
 /// How a program ends that the C++ runtime ends with std::abort.
 constexpr UINT abortStatus = 3;
