@@ -67,7 +67,7 @@ struct Engine::Services {
     Setup setup;
     Registration registration{this};
     std::mutex crashMutex;
-    std::function<void(std::string_view)> crashReceiver;
+    CrashReceiver crashReceiver;
     ErrorReporter errorReporter{setup.errorObserver};
     Random rng;
     MainQueue mainQueue;
@@ -131,20 +131,21 @@ void warnLine(std::string_view line) {
     printLine(line);
 }
 
-void recordCrash(std::string_view report) noexcept {
+std::string recordCrash(std::string_view report) noexcept {
     if (!current)
-        return;
+        return {};
     const std::unique_lock lock(current->crashMutex, std::try_to_lock);
     if (lock && current->crashReceiver) {
         try {
-            current->crashReceiver(report);
+            return current->crashReceiver(report);
         } catch (...) {
             // The console has the report already.
         }
     }
+    return {};
 }
 
-void setCrashReceiver(std::function<void(std::string_view)> receiver) {
+void setCrashReceiver(CrashReceiver receiver) {
     const std::scoped_lock lock(services().crashMutex);
     services().crashReceiver = std::move(receiver);
 }

@@ -60,10 +60,18 @@ std::wstring wide(std::string_view text) {
     return engine::pathOf(text).native();
 }
 
+/// After the report of a crash: started from Explorer, the game's window would vanish without a word.
+void tellOfCrash(std::string_view logFile) {
+    std::string report = "the game stopped because it crashed.";
+    if (!logFile.empty())
+        report += "\nThe log is " + engine::shownPath(engine::pathOf(logFile)) + ".";
+    reportFailure(report);
+}
+
 } // namespace
 
 void prepareProcess() {
-    engine::reportCrashes();
+    engine::reportCrashes(tellOfCrash);
     if (!hasConsole() && AttachConsole(ATTACH_PARENT_PROCESS)) {
         std::ignore = std::freopen("CONOUT$", "w", stdout);
         std::ignore = std::freopen("CONOUT$", "w", stderr);

@@ -12,9 +12,11 @@ void printLine(std::string_view line);
 /// The engine's own warnings go to the console as other lines do, and nowhere else; they may come from any thread.
 void warnLine(std::string_view line);
 /// The report of a crash, which the console has already, goes to the one receiver that the game may set, unless that
-/// is busy: the crash may have come while it was. It may come from any thread.
-void recordCrash(std::string_view report) noexcept;
-void setCrashReceiver(std::function<void(std::string_view)> receiver);
+/// is busy: the crash may have come while it was. It may come from any thread. It gives the file that the receiver
+/// wrote it to, or nothing.
+std::string recordCrash(std::string_view report) noexcept;
+using CrashReceiver = std::function<std::string(std::string_view report)>;
+void setCrashReceiver(CrashReceiver receiver);
 
 template <class First, class... Rest>
 std::string consoleText(const First& first, const Rest&... rest) {

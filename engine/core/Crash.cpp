@@ -14,7 +14,12 @@
 #endif
 
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
 #include <cstring>
+#include <cxxabi.h>
+#include <exception>
+#include <typeinfo>
 
 namespace engine {
 namespace {
@@ -165,7 +170,55 @@ void writeCall(CrashText& text, int depth, const void* address, bool returnsTher
     text << "\n";
 }
 
+/// What ended the game through std::terminate: the exception that nothing caught, by its type and, where it has one,
+/// its message. The heap is most likely whole here, as no fault of memory brought the end.
+void describeTermination(CrashText& text) {
+    text << "brenvale: the game crashed of ";
+    const std::type_info* type = abi::__cxa_current_exception_type();
+    if (!type) {
+        text << "a call of std::terminate with no exception; its stack:\n";
+        return;
+    }
+    int status = 0;
+    char* name = abi::__cxa_demangle(type->name(), nullptr, nullptr, &status);
+    text << "an exception that nothing caught, of type " << (status == 0 && name ? name : type->name());
+    std::free(name);
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        text << ": " << error.what();
+    } catch (...) {
+        // It carries no message.
+    }
+    text << "; its stack:\n";
+}
+
+// The state of the crash handlers is the process's own, as the handlers are: the one piece of state outside the
+// engine.
+
 #ifdef _WIN32
+
+/// The exceptions by which the C++ runtime throws and unwinds; the highest byte tells which of them it is.
+constexpr DWORD cppExceptions = 0x20474343;
+/// How a program ends that the C++ runtime ends with std::abort.
+constexpr UINT abortStatus = 3;
+
+/// The thread that reports a crash, 0 while none does.
+std::atomic<DWORD> reporter = 0;
+/// Told after the report, where the log is.
+void (*tellPlayer)(std::string_view logFile) = nullptr;
+
+/// The first thread that crashes reports; another that crashes meanwhile waits until the first ends the process. A
+/// crash of the reporter while it reports ends the process at once.
+void claimReport(UINT status) {
+    DWORD none = 0;
+    if (reporter.compare_exchange_strong(none, GetCurrentThreadId()))
+        return;
+    if (none == GetCurrentThreadId())
+        TerminateProcess(GetCurrentProcess(), status);
+    for (;;)
+        Sleep(INFINITE);
+}
 
 std::string_view exceptionName(DWORD code) {
     switch (code) {
@@ -204,26 +257,92 @@ void writeOut(std::string_view text) {
 }
 
 /// The text is made on the stack and written out raw before the log, whose writing allocates, is given it: a heap
-/// that the crash broke may then fail, after the console has it. Then the process ends with the exception's code,
-/// as it would have, but without waiting on a debugger or a report to the system's maker, which would hold it.
+/// that the crash broke may then fail, after the console has it. Then the player is told where the log is: started
+/// from Explorer, the game has no console, and its window would vanish without a word.
+void tell(const CrashText& text) {
+    writeOut(text.text());
+    const auto logFile = recordCrash(text.text());
+    if (tellPlayer)
+        tellPlayer(logFile);
+}
+
+/// The process ends with the exception's code, as it would have, but without waiting on a debugger or a report to the
+/// system's maker, which would hold it.
 LONG WINAPI onUnhandledException(EXCEPTION_POINTERS* exception) {
+    const auto& record = *exception->ExceptionRecord;
+    const auto code = record.ExceptionCode;
+    // A C++ exception that no frame catches comes here before the runtime has given up on it. Let go, the runtime
+    // calls std::terminate, whose report tells the exception's type and message.
+    if ((code & 0x20ffffff) == cppExceptions && !(record.ExceptionFlags & EXCEPTION_NONCONTINUABLE))
+        return EXCEPTION_CONTINUE_EXECUTION;
+    claimReport(code);
     CrashText text;
-    const auto code = exception->ExceptionRecord->ExceptionCode;
     text << "brenvale: the game crashed of " << exceptionName(code) << " (exception "
          << CrashText::Hex{static_cast<std::uintptr_t>(code)} << "); its stack:\n";
     writeStack(text, *exception->ContextRecord);
-    writeOut(text.text());
-    recordCrash(text.text());
+    tell(text);
     return EXCEPTION_EXECUTE_HANDLER;
+}
+
+/// Starts from its own place: the exception was not unwound, so the place where it was thrown is on the stack below.
+[[noreturn]] void onTerminate() {
+    claimReport(abortStatus);
+    CrashText text;
+    describeTermination(text);
+    CONTEXT context{};
+    RtlCaptureContext(&context);
+    writeStack(text, context);
+    tell(text);
+    TerminateProcess(GetCurrentProcess(), abortStatus);
+    std::_Exit(abortStatus);
 }
 
 #else
 
 constexpr int fatalSignals[] = {SIGSEGV, SIGABRT, SIGFPE, SIGILL, SIGBUS};
 
-// The stack that the handler runs on, so that an overflow of the game's stack is reported too. It is the process's
-// own as the handler is, the one piece of state outside the engine.
+// The stack that the handler runs on in the thread that installed it, so that an overflow of its stack is reported
+// too; every other thread of the engine's has a CrashStack.
 alignas(16) char alternateStack[64 * 1024];
+
+/// The thread that reports a crash, 0 while none does.
+std::atomic<pid_t> reporter = 0;
+
+/// Ends the process with the signal's default action, at once.
+[[noreturn]] void endWith(int signal) {
+    struct sigaction fallback {};
+    fallback.sa_handler = SIG_DFL;
+    sigemptyset(&fallback.sa_mask);
+    sigaction(signal, &fallback, nullptr);
+    sigset_t blocked;
+    sigemptyset(&blocked);
+    sigaddset(&blocked, signal);
+    pthread_sigmask(SIG_UNBLOCK, &blocked, nullptr);
+    raise(signal);
+    _exit(128 + signal);
+}
+
+/// The first thread that crashes reports; another that crashes meanwhile waits until the first ends the process,
+/// where the signal's default action would have ended it before the report was out. A crash of the reporter while it
+/// reports ends the process at once.
+void claimReport(int signal) {
+    pid_t none = 0;
+    if (reporter.compare_exchange_strong(none, gettid()))
+        return;
+    if (none == gettid())
+        endWith(signal);
+    for (;;)
+        pause();
+}
+
+void writeOut(std::string_view text) {
+    for (auto rest = text; !rest.empty();) {
+        const auto written = write(STDERR_FILENO, rest.data(), rest.size());
+        if (written <= 0)
+            break;
+        rest.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
 
 std::string_view signalName(int signal) {
     switch (signal) {
@@ -238,8 +357,9 @@ std::string_view signalName(int signal) {
 
 /// Allocates nothing and takes no lock of the game's: the calls that it makes are the C library's, primed when the
 /// handler is installed. It starts at the call where the signal came, below the handler's own frames, and ends with
-/// the signal's default action, which the handler's installation put back when it began.
+/// the signal's default action.
 void onFatalSignal(int signal, siginfo_t* /*info*/, void* context) {
+    claimReport(signal);
     CrashText text;
     text << "brenvale: the game crashed of " << signalName(signal) << " (signal " << signal << "); its stack:\n";
     void* calls[deepestCrash];
@@ -254,36 +374,58 @@ void onFatalSignal(int signal, siginfo_t* /*info*/, void* context) {
 #endif
     for (int call = first; call < count; ++call)
         writeCall(text, call - first, calls[call], call > first);
-    for (auto rest = text.text(); !rest.empty();) {
-        const auto written = write(STDERR_FILENO, rest.data(), rest.size());
-        if (written <= 0)
-            break;
-        rest.remove_prefix(static_cast<std::size_t>(written));
-    }
-    raise(signal);
+    writeOut(text.text());
+    endWith(signal);
+}
+
+/// Starts from its own place: the exception was not unwound, so the place where it was thrown is on the stack below.
+/// It ends as the C++ runtime would have, with an abort.
+[[noreturn]] void onTerminate() {
+    claimReport(SIGABRT);
+    CrashText text;
+    describeTermination(text);
+    void* calls[deepestCrash];
+    const int count = backtrace(calls, deepestCrash);
+    for (int call = 0; call < count; ++call)
+        writeCall(text, call, calls[call], call > 0);
+    writeOut(text.text());
+    endWith(SIGABRT);
 }
 
 #endif
 
 } // namespace
 
-void reportCrashes() {
+void reportCrashes(void (*crashTold)(std::string_view logFile)) {
+    std::set_terminate(onTerminate);
 #ifdef _WIN32
+    tellPlayer = crashTold;
     SetUnhandledExceptionFilter(onUnhandledException);
 #else
+    static_cast<void>(crashTold);
     // The first call loads the unwinder, which must not happen in the handler.
     void* primer[1];
     backtrace(primer, 1);
-    stack_t stack{};
-    stack.ss_sp = alternateStack;
-    stack.ss_size = sizeof alternateStack;
-    sigaltstack(&stack, nullptr);
+    // A sanitizer gives each thread a stack of its own, which stays.
+    if (stack_t present{}; sigaltstack(nullptr, &present) == 0 && (present.ss_flags & SS_DISABLE)) {
+        stack_t stack{};
+        stack.ss_sp = alternateStack;
+        stack.ss_size = sizeof alternateStack;
+        sigaltstack(&stack, nullptr);
+    }
     struct sigaction action {};
     action.sa_sigaction = onFatalSignal;
-    action.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_RESETHAND;
+    action.sa_flags = SA_SIGINFO | SA_ONSTACK;
     sigemptyset(&action.sa_mask);
-    for (const int signal : fatalSignals)
-        sigaction(signal, &action, nullptr);
+    for (const int signal : fatalSignals) {
+        // A signal that is handled already is a sanitizer's, whose report tells more than this one would: it stays
+        // with it.
+        struct sigaction present {};
+        sigaction(signal, nullptr, &present);
+        const bool ours = (present.sa_flags & SA_SIGINFO) && present.sa_sigaction == onFatalSignal;
+        if (ours || present.sa_handler == SIG_DFL)
+            sigaction(signal, &action, nullptr);
+    }
 #endif
 }
 

@@ -43,7 +43,12 @@ private:
 
 /// From now on a crash writes the stack of the place where it happened to the console's error output and to the log,
 /// then ends the process as it would have ended: a fatal signal (SIGSEGV, SIGABRT, SIGFPE, SIGILL, SIGBUS) still ends
-/// it, and on Windows an exception that nothing handles ends it with the exception's code.
-void reportCrashes();
+/// it, and on Windows an exception that nothing handles ends it with the exception's code. A C++ exception that
+/// nothing catches is told by its type and message, and ends the process as an abort. The first thread that crashes
+/// reports; another that crashes meanwhile waits for the end. A signal that a sanitizer handles is left to it.
+///
+/// On Windows, once the report is written, the player is told by the function given, with the log that holds the
+/// report (empty where none does). Elsewhere the handler may not allocate, and the console has the report.
+void reportCrashes(void (*crashTold)(std::string_view logFile) = nullptr);
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/core/MainQueue.h"
 
+#include "engine/core/CrashStack.h"
 #include "engine/core/Error.h"
 
 #include <SDL_thread.h>
@@ -50,6 +51,7 @@ struct MainQueue::State {
     std::vector<std::thread> workers;
 
     void serve() {
+        const CrashStack crashStack;
         std::unique_lock lock(mutex);
         for (;;) {
             wake.wait(lock, [this] { return closed || !waiting.empty(); });

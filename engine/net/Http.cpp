@@ -1,6 +1,7 @@
 #include "engine/net/Http.h"
 
 #include "engine/core/Console.h"
+#include "engine/core/CrashStack.h"
 #include "engine/core/Error.h"
 #include "engine/io/Files.h"
 #include "engine/io/Library.h"
@@ -114,6 +115,7 @@ public:
 
 private:
     void run() {
+        const CrashStack crashStack;
         while (!_stopping) {
             admitWaiting();
             perform();

@@ -30,7 +30,10 @@ Log::Log() {
     std::ranges::replace(fileName, '/', '\\');
     print("fileName = ", fileName);
     // The last trace of a run that crashed belongs in its file, beside the errors before it.
-    setCrashReceiver([this](std::string_view report) { append(report); });
+    setCrashReceiver([this](std::string_view report) {
+        append(report);
+        return writtenFile();
+    });
 }
 
 Log::~Log() {

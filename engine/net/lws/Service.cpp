@@ -1,3 +1,4 @@
+#include "engine/core/CrashStack.h"
 #include "engine/core/Handle.h"
 #include "engine/net/WebSocketService.h"
 
@@ -208,6 +209,7 @@ private:
     }
 
     void run() {
+        const CrashStack crashStack;
         auto context = createContext();
         if (!context)
             return _didNotStart();

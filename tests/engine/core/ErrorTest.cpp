@@ -19,7 +19,8 @@ TEST_F(Errors, OfEveryKindReachTheHandlerAndOursKnowWhereTheyWereThrown) {
 
     EXPECT_THAT(takeErrors(), ElementsAre("board 7 is missing", "foreign", "unknown error"));
     ASSERT_EQ(handled.size(), 3u);
-    EXPECT_THAT(handled[0].stackTrace(), HasSubstr("ErrorTest.cpp:"));
+    // By its path in the checkout, which tells nothing of the machine that built it.
+    EXPECT_THAT(handled[0].stackTrace(), HasSubstr(" at tests/engine/core/ErrorTest.cpp:"));
     // Each call also says where it lies in its module, which the module's debug file resolves.
     EXPECT_THAT(handled[0].stackTrace(),
                 testing::ContainsRegex(R"(ErrorTest\.cpp:\w+ \[engine_tests\S*\+0x\w+ \(0x\w+ in its debug file\)\])"));

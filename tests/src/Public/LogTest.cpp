@@ -1,5 +1,6 @@
 #include "src/Public/Log.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Console.h"
 #include "engine/io/Files.h"
 #include "tests/support/GameTest.h"
 
@@ -95,6 +96,19 @@ TEST_F(LogFile, RunsAppendToTheirFileAndNothingIsEverRemoved) {
     std::ranges::sort(kept);
     EXPECT_EQ(names(folder), kept);
     EXPECT_EQ(readFile(folder / runsFile), "[15-20-25] \nfirst\n[15-20-25] \nsecond\n");
+}
+
+TEST_F(LogFile, TakesTheReportOfACrashAndTellsWhereItIs) {
+    const auto folder = package() / "log";
+    fs::create_directories(folder);
+    launchGame();
+    EXPECT_EQ(recordCrash("the game crashed"), textOf(folder / runsFile));
+    EXPECT_EQ(readFile(folder / runsFile), "[15-20-25] \nthe game crashed\n");
+
+    // Without its folder there is no file to name.
+    fs::remove_all(folder);
+    launchGame();
+    EXPECT_EQ(recordCrash("the game crashed"), "");
 }
 
 TEST_F(LogFile, TheEnginesWarningsAndPlainLinesStayOnTheConsole) {
