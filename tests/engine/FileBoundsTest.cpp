@@ -7,6 +7,7 @@
 #include "engine/skeleton/Skeleton.h"
 #include "engine/tilemap/Tmx.h"
 #include "engine/ui/Layout.h"
+#include "tests/support/BinaryGltf.h"
 #include "tests/support/EngineTest.h"
 
 #include <nlohmann/json.hpp>
@@ -54,18 +55,6 @@ TEST_F(FileBounds, AReaderRefusesAnOverlongFileBeforeItReadsItAndNamesTheFileAnd
             EXPECT_THAT(error.what(), AllOf(HasSubstr(file), HasSubstr("longer than")));
         }
     }
-}
-
-/// Binary glTF around that JSON, with no binary chunk.
-std::string gltf(std::string json) {
-    json.resize((json.size() + 3) / 4 * 4, ' ');
-    const auto word = [](std::size_t number) {
-        std::string bytes;
-        for (int byte = 0; byte < 4; ++byte)
-            bytes += static_cast<char>(number >> (8 * byte) & 0xff);
-        return bytes;
-    };
-    return "glTF" + word(2) + word(20 + json.size()) + word(json.size()) + "JSON" + json;
 }
 
 std::string varint(std::size_t number) {
@@ -117,7 +106,8 @@ TEST_F(FileBounds, AReaderRefusesADeeplyNestedFileOrReadsItWithoutWalkingItsNest
         {"deep.csb", arrays, [] { std::ignore = loadLayout("deep.csb"); }, "deep.csb: it is nested too deeply"},
         {"deep.json", arrays, [] { std::ignore = loadSkeleton("deep.json", "deep.atlas", 1); },
          "deep.json: it is nested too deeply"},
-        {"deep.c3b", gltf(R"({"asset": {"version": "2.0", "extras": )" + nested(30'000, "[", "]") + "}}"),
+        {"deep.c3b",
+         support::binaryGltf(R"({"asset": {"version": "2.0", "extras": )" + nested(30'000, "[", "]") + "}}"),
          [] { std::ignore = ModelData::read("deep.c3b"); }, "deep.c3b: it is nested too deeply"},
         {"deep.lua", "return " + nested(400'000, "{", "}"), [] { std::ignore = readDataModule("deep"); },
          "deep.lua: C stack overflow"},

@@ -1,4 +1,5 @@
 #include "engine/model/Model.h"
+#include "tests/support/BinaryGltf.h"
 #include "tests/support/GameTest.h"
 
 #include <glm/geometric.hpp>
@@ -104,15 +105,7 @@ TEST_F(FootballDownload, AFigureNestedTooDeeplyIsAnErrorOfTheSceneAndTheGameGoes
     startGame();
     std::string json =
         R"({"asset": {"version": "2.0", "extras": )" + std::string(30'000, '[') + std::string(30'000, ']') + "}}";
-    json.resize((json.size() + 3) / 4 * 4, ' ');
-    const auto word = [](std::size_t number) {
-        std::string bytes;
-        for (int byte = 0; byte < 4; ++byte)
-            bytes += static_cast<char>(number >> (8 * byte) & 0xff);
-        return bytes;
-    };
-    writeFile("res/Sprite3DTest/ReskinGirl.c3b",
-              "glTF" + word(2) + word(20 + json.size()) + word(json.size()) + "JSON" + json);
+    writeFile("res/Sprite3DTest/ReskinGirl.c3b", support::binaryGltf(json));
     sceneManager->open("SceneTest1");
     EXPECT_TRUE(waitUntil([&] { return printed("nested too deeply"); }));
     EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::AllOf(testing::HasSubstr("ReskinGirl.c3b"),
