@@ -91,7 +91,8 @@ struct Engine::Services {
 };
 
 Engine::Engine(Setup setup) : _services(std::make_unique<Services>(std::move(setup))) {
-    alwaysReturnLargeBlocks();
+    // Before the game can give a worker anything to do.
+    setUpHeap();
 }
 
 Engine::~Engine() {

@@ -15,8 +15,8 @@ std::size_t heapInUse() {
     return used;
 }
 
-/// Windows' heap hands large blocks back by itself.
-void alwaysReturnLargeBlocks() {}
+/// Windows' heap is set up before the program runs, and hands large blocks back by itself.
+void setUpHeap() {}
 
 #else
 
@@ -25,8 +25,12 @@ std::size_t heapInUse() {
     return heap.uordblks + heap.hblkhd;
 }
 
-void alwaysReturnLargeBlocks() {
+void setUpHeap() {
     mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    // The C library sets its heap up at the first call that allocates, measures or trims, and two such first calls on
+    // two threads at once read it half set up. Where a sanitizer's allocator stands in for its allocation, the first
+    // would be the game's own: a measure when a layout closes, or a trim after a sound's decoding on a worker.
+    static_cast<void>(mallinfo2());
 }
 
 #endif
