@@ -4,7 +4,6 @@
 #include "engine/io/Files.h"
 #include "engine/io/System.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <string_view>
 #include <vector>
@@ -46,13 +45,7 @@ std::error_code PendingFile::commit() {
 }
 
 bool PendingFile::isPendingName(std::string_view name, std::string_view target) {
-    // The letters that a fresh file's name is made of, on every system.
-    constexpr auto isFreshLetter = [](unsigned char letter) {
-        return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z') || (letter >= '0' && letter <= '9');
-    };
-    return !target.empty() && name.size() == target.size() + mark.size() + 6 && name.starts_with(target) &&
-           name.substr(target.size(), mark.size()) == mark &&
-           std::ranges::all_of(name.substr(target.size() + mark.size()), isFreshLetter);
+    return !target.empty() && name.starts_with(target) && isFreshName(name.substr(target.size()), mark);
 }
 
 void PendingFile::removeAbandoned(const std::filesystem::path& folder,

@@ -13,6 +13,7 @@
 #include <unistd.h>
 #endif
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -33,6 +34,15 @@ fs::path withoutTrailingSeparators(fs::path path) {
 }
 
 } // namespace
+
+bool isFreshName(std::string_view name, std::string_view beginning) {
+    // The letters that a fresh name is made of, on every system.
+    const auto isFreshLetter = [](unsigned char letter) {
+        return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z') || (letter >= '0' && letter <= '9');
+    };
+    return name.size() == beginning.size() + 6 && name.starts_with(beginning) &&
+           std::ranges::all_of(name.substr(beginning.size()), isFreshLetter);
+}
 
 #ifdef _WIN32
 
@@ -87,7 +97,7 @@ std::optional<fs::path> createFreshFolder(const fs::path& pattern) {
 
 bool canCreateFilesIn(const fs::path& folder) {
     // The system removes the probe when its one handle closes, also when the process is ended.
-    return createFresh(folder / L".writable-XXXXXX",
+    return createFresh(folder / (std::string(writableProbe) + "XXXXXX"),
                        [](const fs::path& path) -> std::optional<fs::path> {
                            const HANDLE probe =
                                CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
@@ -249,7 +259,7 @@ bool canCreateFilesIn(const fs::path& folder) {
         return close(probe) == 0;
     if (errno != EOPNOTSUPP && errno != EISDIR)
         return false;
-    auto probe = createFreshFile(folder / ".writable-XXXXXX");
+    auto probe = createFreshFile(folder / (std::string(writableProbe) + "XXXXXX"));
     if (!probe)
         return false;
     probe->file.reset();

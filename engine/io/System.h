@@ -24,6 +24,14 @@ struct FreshFile {
 /// A folder of a new name, likewise.
 [[nodiscard]] std::optional<std::filesystem::path> createFreshFolder(const std::filesystem::path& pattern);
 
+/// Whether the name is one that the two above make of a pattern that begins so: the beginning and six letters or
+/// digits.
+[[nodiscard]] bool isFreshName(std::string_view name, std::string_view beginning);
+
+/// How the file begins that canCreateFilesIn makes where the system cannot make one without a name, and that a kill
+/// may leave there.
+inline constexpr std::string_view writableProbe = ".writable-";
+
 /// Whether this process may make files in the folder. It finds out without leaving a file there, and where the system
 /// allows, none is left even when the process is ended half-way.
 [[nodiscard]] bool canCreateFilesIn(const std::filesystem::path& folder);

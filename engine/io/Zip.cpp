@@ -138,13 +138,8 @@ bool isWrittenInAScratchFolder(std::string_view file) {
 /// placing makes, holding only plain files of the names that placing writes there. Anything else of that name is not
 /// the game's, and stays as it is.
 bool isAScratchFolder(const fs::path& folder) {
-    const auto name = textOf(folder.filename());
-    const auto isFreshLetter = [](unsigned char letter) {
-        return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z') || (letter >= '0' && letter <= '9');
-    };
     std::error_code error;
-    if (name.size() != scratchPrefix.size() + 6 || !name.starts_with(scratchPrefix) ||
-        !std::ranges::all_of(name.substr(scratchPrefix.size()), isFreshLetter) || isLink(folder) ||
+    if (!isFreshName(textOf(folder.filename()), scratchPrefix) || isLink(folder) ||
         !fs::is_directory(fs::symlink_status(folder, error)))
         return false;
     for (auto entry = fs::directory_iterator(folder, error); !error && entry != fs::directory_iterator();

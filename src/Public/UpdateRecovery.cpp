@@ -62,12 +62,9 @@ bool isWrittenAtTheRoot(std::string_view name) {
 
 /// A probe of whether the root can be written, which a kill may leave: a plain file of the name that a probe takes.
 bool isAWritableProbe(const fs::path& path) {
-    constexpr std::string_view probe = ".writable-";
-    const auto name = textOf(path.filename());
     std::error_code error;
-    return name.size() == probe.size() + 6 && name.starts_with(probe) &&
-           std::ranges::all_of(name.substr(probe.size()), [](unsigned char letter) { return std::isalnum(letter); }) &&
-           !isLink(path) && fs::is_regular_file(fs::symlink_status(path, error));
+    return engine::isFreshName(textOf(path.filename()), engine::writableProbe) && !isLink(path) &&
+           fs::is_regular_file(fs::symlink_status(path, error));
 }
 
 /// Removes at the root what hides one of the game's files, which lie in the search paths after the root: a file whose
