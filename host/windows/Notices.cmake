@@ -2,11 +2,12 @@
 #
 # - licenses/: the prefix's licence notices, those of the font, GCC's runtime and MinGW-w64 from the building
 #   machine, and that of the sound font that the tunes are rendered with (content/sound keeps it, since a machine
-#   that only builds has no sound font). Debian's notices name a long licence by its path on a Debian system, /usr/share/common-licenses/NAME;
-#   the text of each that they name is taken from this machine's copy and goes into licenses/common-licenses/NAME.txt.
+#   that only builds has no sound font). Debian's notices name a long licence by its path on a Debian system,
+#   /usr/share/common-licenses/NAME; the text of each that they name is taken from this machine's copy and goes into
+#   licenses/common-licenses/NAME.txt.
 # - README.txt: the players' README with the lines that say where the exact source of each LGPL and GPL part can be
 #   had: first the source archive beside the zip (Sources.cmake), then Debian's source packages, of the versions
-#   that were built and installed: FFmpeg's from the prefix, with its configuration, GCC's runtime's as the Built-Using
+#   that were built and installed: FFmpeg's and mpg123's from the prefix, with FFmpeg's configuration, GCC's runtime's as the Built-Using
 #   of its package names it, and those of MinGW-w64's runtime and the font from the packages that hold the shipped
 #   files.
 #
@@ -75,17 +76,30 @@ function(upstream debian out)
     set(${out} ${version} PARENT_SCOPE)
 endfunction()
 
-if(NOT EXISTS ${PREFIX}/sources/ffmpeg OR NOT EXISTS ${PREFIX}/sources/ffmpeg.configuration)
-    message(FATAL_ERROR "${PREFIX}/sources does not say what FFmpeg was built from; tools/build-windows-libs tells it")
+# The Debian source package and its version that tools/build-windows-libs built the library from, as it tells them
+# in the prefix: NAME_source, NAME_version and NAME_upstream.
+function(built_from library)
+    if(EXISTS ${PREFIX}/sources/${library})
+        file(STRINGS ${PREFIX}/sources/${library} built LIMIT_COUNT 1)
+    endif()
+    if(NOT built MATCHES "^([^ ]+) ([^ ]+)$")
+        message(FATAL_ERROR
+            "${PREFIX}/sources does not say what ${library} was built from; tools/build-windows-libs tells it")
+    endif()
+    set(${library}_source ${CMAKE_MATCH_1} PARENT_SCOPE)
+    set(${library}_version ${CMAKE_MATCH_2} PARENT_SCOPE)
+    upstream(${CMAKE_MATCH_2} version)
+    set(${library}_upstream ${version} PARENT_SCOPE)
+endfunction()
+
+built_from(ffmpeg)
+built_from(mpg123)
+if(EXISTS ${PREFIX}/sources/ffmpeg.configuration)
+    file(STRINGS ${PREFIX}/sources/ffmpeg.configuration configuration LIMIT_COUNT 1)
 endif()
-file(STRINGS ${PREFIX}/sources/ffmpeg ffmpeg LIMIT_COUNT 1)
-file(STRINGS ${PREFIX}/sources/ffmpeg.configuration configuration LIMIT_COUNT 1)
-if(NOT ffmpeg MATCHES "^([^ ]+) ([^ ]+)$" OR configuration STREQUAL "")
-    message(FATAL_ERROR "${PREFIX}/sources does not say what FFmpeg was built from; tools/build-windows-libs tells it")
+if("${configuration}" STREQUAL "")
+    message(FATAL_ERROR "${PREFIX}/sources does not say how FFmpeg was configured; tools/build-windows-libs tells it")
 endif()
-set(ffmpeg_source ${CMAKE_MATCH_1})
-set(ffmpeg_version ${CMAKE_MATCH_2})
-upstream(${ffmpeg_version} ffmpeg_upstream)
 upstream(${mingw_version} mingw_upstream)
 # GCC's runtime is built from GCC's own source, which its package names in its Built-Using; the package's own source
 # holds only how it is built for Windows.
@@ -126,6 +140,7 @@ function(sources ffmpeg gcc mingw font configured built_by out)
   ${ffmpeg} ${ffmpeg_upstream}: ${ffmpeg_source} ${ffmpeg_version}
     ${configured}
 ${configure}
+  mpg123 ${mpg123_upstream}: ${mpg123_source} ${mpg123_version}
   ${gcc} ${gcc_upstream}: ${gcc_built_source} ${gcc_built_version}
     ${built_by} ${gcc_source} ${gcc_version}
   ${mingw} ${mingw_upstream}: ${mingw_source} ${mingw_version}
